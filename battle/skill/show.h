@@ -1,0 +1,25 @@
+// What every skill script needs: the patterns, the magic circle, and the opening of a show.
+//
+// A skill's obj_launch gets the release point (src_x, src_y), the target's hurt point (dst_x, dst_y), both in
+// scene coordinates, and the skill's scale: 0.8 at the near position and 0.5 at the far one.
+#pragma once
+
+#include "battle/keys.h"
+#include "battle/messages.h"
+#include "battle/objects.h"
+#include "battle/skill/magic_circle.h"
+
+namespace battle {
+
+// Posts "begin" and puts the skill's root at a scene point, as a rule the release point.
+void begin_show(user_data ud, point root_at);
+
+struct show_times {
+  double hit = 0;
+  double end = 0;
+};
+
+// begin_show, then "hit" and "end": how nearly every skill starts.
+void open_show(user_data ud, point root_at, show_times times);
+
+}  // namespace battle
