@@ -1,0 +1,212 @@
+#include "stage/host.h"
+
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+
+namespace stage {
+namespace {
+
+using battle::msg_name;
+using battle::obj_param;
+using battle::script_kind;
+
+const battle::script& hero_script() { return *battle::find_script("hero/hero_default"); }
+
+// On the battle's own root a backdrop picture would cover the flat circles and the particle layers.
+plane plane_of(const battle::script& script) {
+  if (script.kind != script_kind::backdrop) return plane::battle;
+  if (script.script_path == "bg_lizi") return plane::back_particles;
+  if (script.script_path == "front_lizi") return plane::front_particles;
+  return plane::pictures;
+}
+
+}  // namespace
+
+std::string describe(const fault& problem) {
+  std::ostringstream text;
+  text << problem.script_path << ", " << problem.entry << " at " << problem.time << " ms: " << problem.op
+       << ": " << problem.cause;
+  return text.str();
+}
+
+host::host(const settings& given)
+    : settings_(given),
+      assets_(given.asset_size, given.run_time),
+      host_random_(given.seed, 0),
+      script_random_(given.seed, 1) {}
+
+census host::count() const {
+  return {scene_.live_objects(), scene_.live_lists(), scene_.live_bindings(), script_objects_.live(),
+          shows_.live()};
+}
+
+// Script objects.
+
+host::script_object& host::performer(script_id who) {
+  script_object* found = script_objects_.find(static_cast<handle>(who));
+  if (!found) throw std::invalid_argument("the script object is not on this stage");
+  return *found;
+}
+
+script_id host::load(const battle::script& script, double side) { return load(script, side, {}); }
+
+script_id host::load(const battle::script& skill, duel heroes) {
+  return load(skill, performer(heroes.caster).side, heroes);
+}
+
+script_id host::load(const battle::script& script, double side, duel heroes) {
+  script_object& loaded = script_objects_.take(++last_serial_);
+  loaded = {loaded.id, &script, scene_.add_root(now_), scene_.root_of(plane_of(script)), side, heroes};
+  const script_id id{loaded.id};
+  call(id, "obj_preload", script.obj_preload);
+  call(id, "obj_init", script.obj_init);
+  return id;
+}
+
+script_id host::add_hero(point at, double scale, double side) {
+  const script_id hero = load(hero_script(), side);
+  call(hero, "obj_idle", hero_script().hero->obj_idle);
+  object& root = *scene_.find_object(performer(hero).root);
+  scene_.set_param(root, obj_param::posx, at.x, now_);
+  scene_.set_param(root, obj_param::posy, at.y, now_);
+  scene_.set_param(root, obj_param::scalex, scale, now_);
+  scene_.set_param(root, obj_param::scaley, scale, now_);
+  return hero;
+}
+
+duel host::add_heroes(point caster_at, point target_at, double scale, double side) {
+  const script_id caster = add_hero(caster_at, scale, side);
+  const script_id target = add_hero(target_at, scale, -side);
+  return {caster, target};
+}
+
+duel host::set_scene(double scale, double side) {
+  start(*battle::find_script("scene/background1"));
+  const auto [width, height] = settings_.screen;
+  const double ground = height * 5 / 8;
+  return add_heroes({width * (2 - side) / 4, ground}, {width * (2 + side) / 4, ground}, scale, side);
+}
+
+host::stance host::stance_of(script_id hero) {
+  object& root = *scene_.find_object(performer(hero).root);
+  const auto value = [&](obj_param name) { return scene_.param(root, name, now_); };
+  return {{value(obj_param::posx), value(obj_param::posy)}, value(obj_param::scaley)};
+}
+
+// Entry calls.
+
+void host::start(const battle::script& script, point at, double scale, double ismirror,
+                 std::array<double, 3> color) {
+  call(load(script), "obj_creat", script.obj_creat, at.x, at.y, scale, 0.0, ismirror, color[0], color[1],
+       color[2]);
+}
+
+void host::launch(const battle::script& skill, duel heroes, point src, point dst, double scale) {
+  call(load(skill, heroes), "obj_launch", skill.obj_launch, src.x, src.y, dst.x, dst.y, scale);
+}
+
+void host::cast(const battle::script& skill, duel heroes) {
+  const stance caster = stance_of(heroes.caster);
+  entry_call running = begin_call(heroes.caster, "obj_skill");
+  running.current.skill_to_launch = &skill;
+  running.current.target = heroes.target;
+  hero_script().hero->obj_skill({&running}, skill.skillid, caster.at.x, caster.at.y, caster.scale);
+  finish_call(running);
+}
+
+host::entry_call host::begin_call(script_id who, std::string_view entry) {
+  const script_object& called = performer(who);
+  show& begun = shows_.take(++last_serial_);
+  begun.performer = who;
+  begun.made.show = slot_of(begun.id);
+  begun.messages.clear();
+  begun.posted_end = false;
+  begun.last_event = now_;
+  begun.skill_to_launch = nullptr;
+  return {*this, called, begun, entry};
+}
+
+// A call that posts no "end" keeps what it made for good: a hero its body, a backdrop its picture.
+void host::finish_call(const entry_call& running) {
+  show& queued = running.current;
+  const bool made_nothing = queued.made.objects.empty() && queued.made.lists.empty();
+  if (made_nothing && queued.messages.empty()) return release(queued);
+  if (queued.posted_end || made_nothing) {
+    schedule(queued, std::max(queued.last_event, scene_.pending_until(queued.made)), event::action::review);
+  }
+}
+
+// The clock.
+
+void host::schedule(show& source, double time, event::action what, std::uint64_t subject) {
+  source.last_event = std::max(source.last_event, time);
+  events_.push({time, ++last_serial_, what, source.id, subject});
+}
+
+void host::advance_to(double moment) {
+  while (!events_.empty() && events_.top().time <= moment) handle_next_event();
+  now_ = std::max(now_, moment);
+}
+
+void host::play_out() {
+  while (!events_.empty()) handle_next_event();
+}
+
+void host::handle_next_event() {
+  const event due = events_.top();
+  events_.pop();
+  now_ = due.time;
+  show& source = *shows_.find(due.show);  // a show's review is its last event
+  switch (due.what) {
+    case event::action::deliver: return deliver(source, due.subject);
+    case event::action::review: return review(source);
+    case event::action::show_body:
+      if (object* body = scene_.find_object(due.subject))
+        scene_.set_param(*body, obj_param::visible, 1, now_);
+  }
+}
+
+void host::deliver(const show& source, std::size_t index) {
+  // Copies, since acting on the message may move the shows and the script objects.
+  const message arrived = source.messages[index];
+  const battle::script* const skill_to_launch = source.skill_to_launch;
+  const duel casting{source.performer, source.target};
+  const script_object* const poster = script_objects_.find(static_cast<handle>(source.performer));
+  const script_id hit_hero = poster ? poster->heroes.target : script_id{};
+
+  if (on_message) on_message(arrived);
+  if (arrived.name == msg_name::effect) {
+    start(*battle::find_script(arrived.text(3)), {arrived.number(0), arrived.number(1)}, arrived.number(2),
+          arrived.number(4) == -1 ? 1 : 0, {arrived.number(5), arrived.number(6), arrived.number(7)});
+  } else if (arrived.name == msg_name::skill && skill_to_launch) {
+    const point caster_at = stance_of(casting.caster).at;
+    const point release_point{caster_at.x + arrived.number(0), caster_at.y + arrived.number(1)};
+    launch(*skill_to_launch, casting, release_point, stance_of(casting.target).at, arrived.number(2));
+  } else if (arrived.name == msg_name::hit && hit_hero != script_id{}) {
+    const double skillid = poster->script->skillid;
+    const stance target = stance_of(hit_hero);
+    call(hit_hero, "obj_hurt", hero_script().hero->obj_hurt, skillid, target.at.x, target.at.y, target.scale);
+  }
+}
+
+// Nothing of the show is pending any more. It goes as soon as nothing of it can be seen.
+void host::review(show& finished) {
+  const double unseen_from = scene_.visible_until(finished.made, now_);
+  if (unseen_from <= now_) return release(finished);
+  if (unseen_from != never) schedule(finished, unseen_from, event::action::review);
+}
+
+void host::release(show& finished) {
+  scene_.release(finished.made, now_);
+  const script_object* owner = script_objects_.find(static_cast<handle>(finished.performer));
+  const bool one_show_only =
+      owner && (owner->script->kind == script_kind::effect || owner->script->kind == script_kind::skill);
+  if (finished.posted_end && one_show_only) {
+    scene_.release_root(owner->root);
+    script_objects_.give_back(slot_of(owner->id));
+  }
+  shows_.give_back(slot_of(finished.id));
+}
+
+}  // namespace stage

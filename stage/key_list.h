@@ -1,0 +1,107 @@
+// One list of keys, and the values that it gives at a moment.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <vector>
+
+#include "battle/host/types.h"
+#include "stage/pool.h"
+
+namespace stage {
+
+inline constexpr double never = std::numeric_limits<double>::infinity();
+
+class param_values {
+ public:
+  double& operator[](battle::obj_param name) { return values_[static_cast<std::size_t>(name)]; }
+  double operator[](battle::obj_param name) const { return values_[static_cast<std::size_t>(name)]; }
+
+ private:
+  std::array<double, battle::obj_param_count> values_{};
+};
+
+class key_list {
+ public:
+  enum class phase : std::uint8_t { created, begun, ended };
+
+  handle id = 0;
+  slot owner = no_slot;  // the show that made it
+  phase state = phase::created;
+
+  void clear() {
+    state = phase::created;
+    width_ = 0;
+    plays_for_ = 0;
+    keys_.clear();
+  }
+
+  void begin(std::span<const battle::obj_param> names) {
+    state = phase::begun;
+    for (const battle::obj_param name : names) names_[width_++] = name;
+  }
+
+  // A key that is earlier than its predecessor acts at its predecessor's time.
+  void add(double time, battle::interp_flag flag, std::span<const double> values) {
+    plays_for_ = std::max(plays_for_, time);
+    key& added = keys_.emplace_back();
+    added.time = plays_for_;
+    added.glides = flag == battle::interp_flag::glide;
+    for (std::size_t i = 0; i < width_; ++i) added.values[i] = values[i];
+  }
+
+  // A list of no length has nothing to repeat.
+  void set_loop(bool loop) {
+    if (keys_.empty()) return;
+    plays_for_ = keys_.back().time;
+    if (loop && plays_for_ > 0) plays_for_ = never;
+  }
+
+  std::span<const battle::obj_param> names() const { return {names_.data(), width_}; }
+  bool empty() const { return keys_.empty(); }
+  bool loops() const { return plays_for_ == never; }
+  double plays_for() const { return plays_for_; }
+
+  // Writes the values at `time` from the bind point. Before its first key a list leaves them alone.
+  void sample(double time, param_values& params) const {
+    const key* from = keys_.data();
+    const key* const last = &keys_.back();
+    if (time < from->time) return;
+    if (time >= last->time && loops()) {
+      time = std::max(from->time, time - last->time * std::floor(time / last->time));
+    }
+
+    while (from != last && from[1].time <= time) ++from;
+    if (from == last || !from[1].glides) return write(*from, params);
+
+    const key& to = from[1];
+    const double share = (time - from->time) / (to.time - from->time);
+    for (std::size_t i = 0; i < width_; ++i) {
+      params[names_[i]] = from->values[i] + share * (to.values[i] - from->values[i]);
+    }
+  }
+
+  void write_last_values(param_values& params) const { write(keys_.back(), params); }
+
+ private:
+  struct key {
+    double time = 0;
+    bool glides = false;
+    std::array<double, battle::max_keyed_params> values{};
+  };
+
+  void write(const key& source, param_values& params) const {
+    for (std::size_t i = 0; i < width_; ++i) params[names_[i]] = source.values[i];
+  }
+
+  std::uint8_t width_ = 0;
+  std::array<battle::obj_param, battle::max_keyed_params> names_{};
+  double plays_for_ = 0;
+  std::vector<key> keys_;
+};
+
+}  // namespace stage
