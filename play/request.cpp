@@ -108,6 +108,16 @@ void add_show_options(CLI::App& command, words& typed, request& asked) {
   option("--picture", asked.picture_path, "FILE.png", "Draw the moments of --at, or some of the whole show");
 }
 
+// CLI11 wants the arguments last to first, and would take "-.5" for an option.
+std::vector<std::string> arguments_for_parser(int argc, const char* const* argv) {
+  std::vector<std::string> arguments;
+  for (int i = argc - 1; i > 0; --i) {
+    std::string& argument = arguments.emplace_back(argv[i]);
+    if (argument.starts_with("-.") && read<double>(argument)) argument.insert(1, 1, '0');
+  }
+  return arguments;
+}
+
 }  // namespace
 
 double parse_number(const std::string& text, const std::string& what) {
@@ -136,7 +146,7 @@ request parse_command_line(int argc, const char* const* argv) {
   add_show_options(call, typed, asked);
 
   try {
-    app.parse(argc, argv);
+    app.parse(arguments_for_parser(argc, argv));
   } catch (const CLI::CallForHelp&) {
     asked.what = request::command::help;
     asked.help_text = app.help();

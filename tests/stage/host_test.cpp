@@ -1,0 +1,198 @@
+#include <cmath>
+#include <set>
+
+#include "battle/body.h"
+#include "tests/support/workbench.h"
+
+namespace test {
+namespace {
+
+using namespace battle;
+using testing::AllOf;
+using testing::HasSubstr;
+
+using Clock = workbench;
+
+TEST_F(Clock, OneStepHandlesAllThatIsDueInOrderEachAtItsOwnMoment) {
+  std::vector<std::pair<double, msg_name>> delivered;
+  host.on_message = [&](const stage::message& it) { delivered.emplace_back(host.now(), it.name); };
+  run([](user_data ud) {
+    post_hit(ud, 710);
+    shake(ud, 700, 3);
+    post_effect(ud, 700, {.script_path = "effect/eff_bo_02"});
+    post_end(ud, 721);
+  });
+  host.advance_to(690);
+  host.step(30);
+
+  using testing::Pair;
+  EXPECT_THAT(delivered,
+              ElementsAre(Pair(700, msg_name::zhendong), Pair(700, msg_name::effect),
+                          Pair(700, msg_name::begin), Pair(700, msg_name::end), Pair(710, msg_name::hit)));
+  EXPECT_EQ(only(720).age, 19);  // the burst is attached 1 ms after its effect starts
+}
+
+class Release : public workbench {
+ protected:
+  void expect_release_at(double moment) {
+    host.advance_to(moment - 0.001);
+    EXPECT_NE(host.count(), empty_stage);
+    host.advance_to(moment);
+    EXPECT_EQ(host.count(), empty_stage);
+  }
+
+  stage::census empty_stage = host.count();
+};
+
+TEST_F(Release, WaitsForWhatCanStillBeSeen) {
+  run([](user_data ud) {
+    post_end(ud, 0);
+    add_animation(ud, {.anim_name = "burst", .play_count = 2, .parent = mgr_root, .attach_delay = 100});
+  });
+  expect_release_at(500);
+}
+
+TEST_F(Release, WaitsForALateHit) {
+  run([](user_data ud) {
+    post_end(ud, 100);
+    post_hit(ud, 900);
+  });
+  expect_release_at(900);
+}
+
+TEST_F(Release, WaitsForKeysButNotForLoopsOrAnUnseenLife) {
+  run([](user_data ud) {
+    post_end(ud, 100);
+    const scene_obj group = add_group(ud, {});
+    const scene_obj ring = add_image(ud, {.image_name = "ring", .parent = group, .life = 2500});
+    loop_keys(ud, ring, 0, {param::roll}, {{0, 0}, {5000, 360}});
+    play_keys(ud, group, 200, {param::scalex}, {{0, 1}, {100, 0}, {400, 0}});
+  });
+  expect_release_at(600);
+}
+
+TEST_F(Release, KeepsWhatALoopBringsBack) {
+  run([](user_data ud) {
+    post_end(ud, 0);
+    loop_keys(ud, add_image(ud, {.image_name = "pulse"}), 0, {param::alpha}, {{0, 0}, {100, 1}});
+  });
+  EXPECT_NEAR(only(10050).alpha, 0.5, tolerance);
+}
+
+TEST_F(Release, TakesItsBindingsOffOthersObjectsAndLeavesTheirValues) {
+  scene_obj post{};
+  run([&](user_data ud) { post = add_image(ud, {.image_name = "post"}); });
+  empty_stage = host.count();
+  run([&](user_data ud) {
+    post_end(ud, 50);
+    play_keys(ud, post, 0, {param::posx}, {{0, 0}, {100, 30}});
+    loop_keys(ud, post, 0, {param::posy}, {{0, 0}, {400, 40}});
+  });
+  expect_release_at(100);
+  EXPECT_THAT(only(300).middle, is_at(30, 10));
+}
+
+using Faults = workbench;
+
+TEST_F(Faults, NameTheirCallWhichIsSkippedWhileTheShowPlaysOn) {
+  faults_expected = true;
+  scene_obj released{};
+  param_auto released_list{};
+  run([&](user_data ud) {
+    released = add_group(ud, {});
+    released_list = make_keys(ud, {param::alpha}, {{0, 1}});
+    post_end(ud, 0);
+  });
+  host.play_out();
+
+  struct misuse {
+    const char* op;
+    const char* cause;
+    script_body body;
+  };
+  const auto loose_group = [](user_data ud) { return api_scene_obj_create(ud, obj_kind::group); };
+  const misuse cases[] = {
+      {"api_scene_obj_get_width", "null", [](user_data ud) { api_scene_obj_get_width(ud, scene_obj{}); }},
+      {"api_scene_obj_clone", "released",
+       [&](user_data ud) {
+         loose_group(ud);  // moves into the released slot
+         api_scene_obj_clone(ud, released);
+       }},
+      {"api_obj_bind_auto", "released",
+       [&](user_data ud) { api_obj_bind_auto(ud, 0, loose_group(ud), released_list); }},
+      {"api_obj_addto_obj", "attached already",
+       [](user_data ud) { attach(ud, 0, add_group(ud, {}), mgr_root, 0); }},
+      {"api_obj_addto_obj", "under itself",
+       [&](user_data ud) {
+         const scene_obj top = loose_group(ud);
+         attach(ud, 0, top, add_group(ud, {.parent = top}), 0);
+       }},
+      {"api_auto_param_add", "number of values",
+       [](user_data ud) {
+         make_keys(ud, {param::posx}, {{0, {1, 2}}});
+       }},
+      {"api_auto_param_add", "not finite",
+       [](user_data ud) {
+         make_keys(ud, {param::posx}, {{0, INFINITY}});
+       }},
+      {"api_obj_bind_auto", "not ended",
+       [&](user_data ud) {
+         const scene_obj obj = loose_group(ud);
+         api_obj_bind_auto(ud, 0, obj, api_auto_create(ud, auto_kind::param));
+       }},
+      {"api_scene_obj_set_param", "not finite", [](user_data ud) { add_group(ud, {.at = {.x = NAN}}); }},
+      {"api_post_msg", "not finite", [](user_data ud) { post_hit(ud, NAN); }},
+      {"api_post_msg", "do not fit", [](user_data ud) { api_post_msg(ud, 0, msg_name::effect, {}); }},
+      {"api_post_msg", "\"halo9\"", [](user_data ud) { post_effect(ud, 0, {.script_path = "halo9"}); }},
+      {"api_scene_obj_find_child", "\"body\"", [](user_data ud) { find_body(ud, api_my_skill_root(ud)); }},
+  };
+  std::size_t count = 0;
+  for (const misuse& it : cases) {
+    run([&](user_data ud) {
+      it.body(ud);
+      add_image(ud, {.image_name = "afterwards"});
+    });
+    host.play_out();
+    ASSERT_THAT(host.faults(), SizeIs(++count)) << it.op << ": " << it.cause;
+    EXPECT_THAT(describe(host.faults().back()),
+                AllOf(HasSubstr("test"), HasSubstr(it.op), HasSubstr(it.cause)));
+    EXPECT_THAT(host.draw(), SizeIs(count));
+  }
+}
+
+using Random = workbench;
+
+TEST_F(Random, WholeDrawsReachBothBoundsAndRealOnesLieBetween) {
+  std::set<double> hosts, wholes, reals;
+  run([&](user_data ud) {
+    for (int i = 0; i < 200; ++i) {
+      hosts.insert(api_get_random(ud, 1, 3));
+      wholes.insert(script_random(ud, -1, 1));
+      reals.insert(script_random(ud, 0.5, 2.0));
+    }
+    EXPECT_EQ(script_random(ud, 0, 0), 0);
+  });
+  EXPECT_THAT(hosts, ElementsAre(1, 2, 3));
+  EXPECT_THAT(wholes, ElementsAre(-1, 0, 1));
+  EXPECT_THAT(reals, AllOf(SizeIs(200), testing::Each(AllOf(testing::Ge(0.5), testing::Le(2.0)))));
+}
+
+TEST(RandomStreams, GoByTheSeedAloneAndDoNotDisturbEachOther) {
+  const auto draws = [](std::uint64_t seed, int host_draws_before) {
+    stage::host host({.seed = seed});
+    std::pair<double, double> drawn;
+    host.call(host.load(*find_script("halo")), "obj_creat", [&](user_data ud) {
+      for (int i = 0; i <= host_draws_before; ++i) drawn.first = api_get_random(ud, 0, 1 << 30);
+      drawn.second = script_random(ud, 0, 1 << 30);
+    });
+    return drawn;
+  };
+  EXPECT_EQ(draws(7, 0), draws(7, 0));
+  EXPECT_EQ(draws(7, 0).second, draws(7, 5).second);
+  EXPECT_NE(draws(7, 0).first, draws(7, 0).second);
+  EXPECT_NE(draws(7, 0).first, draws(8, 0).first);
+  EXPECT_NE(draws(7, 0).second, draws(8, 0).second);
+}
+
+}  // namespace
+}  // namespace test
