@@ -1,0 +1,17 @@
+// A band from a pink circle breaks on the opponent, until a yellow burst shakes the screen.
+#include "battle/skill/family/screen_band.h"
+
+namespace battle::skill_042 {
+
+constexpr circle_preset circle{
+    .circle_form = form::upright,
+    .circle_set = 7,
+    .glow = pink_glow,
+    .still_ring = true,
+};
+
+void obj_launch(user_data ud, double src_x, double src_y, double dst_x, double dst_y, double scale) {
+  heavy_band_launch(ud, circle, {src_x, src_y}, {dst_x, dst_y}, scale);
+}
+
+}  // namespace battle::skill_042
