@@ -1,0 +1,28 @@
+// Single animations: a circle opens at the caster, and one large animation plays, alike for both facings.
+#pragma once
+
+#include "battle/skill/show.h"
+
+namespace battle {
+
+struct single_anim {
+  std::string_view anim_name{};
+  int play_count = 1;
+  double size = 1;  // times the launch's scale
+  // How far from the hurt point it stands. Unset, it plays on the caster instead.
+  std::optional<point> off_target = point{0, 0};
+};
+
+struct single_anim_skill {
+  circle_preset circle{};
+  double circle_scale = 1.0;
+  double circle_start = 200;
+  single_anim main_anim{};
+  double hit = 0;
+  double end = 0;
+  moments shakes{};
+};
+
+void single_anim_launch(user_data ud, const single_anim_skill& show, point src, point dst, double scale);
+
+}  // namespace battle
