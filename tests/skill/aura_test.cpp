@@ -35,5 +35,25 @@ TEST(Aura, OnTheOpponentLeavesItsCircleAtTheCaster) {
   }
 }
 
+TEST(Aura, TheTintColoursTheAnimationsButNotTheSpeedLines) {
+  rehearsal storm(71);
+  for (const char* asset : {"skill_33_1", "skill_33_2"}) {
+    EXPECT_THAT(storm.only(750, asset).color, ElementsAre(0.7, 0.4, 0.4));
+  }
+  EXPECT_THAT(storm.only(750, "sudu_1").color, ElementsAre(1, 1, 1));
+  EXPECT_TRUE(same_scene(rehearsal(127).at(600, "skill_1"), rehearsal(69).at(600, "skill_1")));
+}
+
+TEST(Aura, WithSpeedLinesAloneOpensAndClosesItsCircleEarly) {
+  rehearsal show(118);
+  EXPECT_THAT(show.only(300, "zhen4_0").scale, is_at(1.2, 0.36));
+  EXPECT_THAT(show.only(600, "sudu_1").scale, is_at(2.4, 2.4));
+  EXPECT_THAT(show.calls("api_scene_animation_init"), SizeIs(1));
+  EXPECT_FALSE(show.shows(2600, "zhen4_0"));
+  for (const double moment : {100, 700, 2550}) {
+    EXPECT_TRUE(same_scene(show.at(moment), rehearsal(120).at(moment))) << moment;
+  }
+}
+
 }  // namespace
 }  // namespace test

@@ -1,0 +1,24 @@
+// Rust-red sand rises around the caster and whirls into a storm.
+#include "battle/skill/family/aura.h"
+
+namespace battle::skill_071 {
+
+constexpr color rust_red{0.7, 0.4, 0.4};
+
+constexpr aura_skill show{
+    .circle = {.circle_form = form::flat, .circle_set = 5, .glow = red_glow, .launch_flash_scale = {2, 0.6}},
+    .anims = {{.anim_name = "skill_33_1", .tint = rust_red},
+              {.anim_name = "skill_33_2",
+               .play_count = 5,
+               .attach_delay = 750,
+               .size = fixed_size(2),
+               .tint = rust_red}},
+    .speed_lines_delay = 750,
+    .speed_lines_size = fixed_size(2),
+};
+
+void obj_launch(user_data ud, double src_x, double src_y, double dst_x, double dst_y, double scale) {
+  aura_launch(ud, show, {src_x, src_y}, {dst_x, dst_y}, scale);
+}
+
+}  // namespace battle::skill_071
