@@ -1,0 +1,16 @@
+// A blue stream binds the opponent and bursts in red rings and purple sparks.
+#include "battle/skill/family/binding_stream.h"
+
+namespace battle::skill_037 {
+
+constexpr binding_stream_skill show{
+    .circle = {.circle_form = form::upright, .circle_set = 4, .glow = pink_glow, .still_ring = true},
+    .tint = color{0.4, 0.4, 1},
+    .effects = {{.script_path = "halo2hit"}, {.script_path = "effect/eff_bo_zi"}},
+};
+
+void obj_launch(user_data ud, double src_x, double src_y, double dst_x, double dst_y, double scale) {
+  binding_stream_launch(ud, show, {src_x, src_y}, {dst_x, dst_y}, scale);
+}
+
+}  // namespace battle::skill_037
