@@ -1,0 +1,50 @@
+#include "battle/skill/family/glow_blast.h"
+
+namespace battle {
+namespace {
+
+// An emitter at the screen's bottom left corner. Its file spreads the particles from there.
+void add_corner_emitter(user_data ud, std::string_view file, double start_time, double stop_time) {
+  const point corner{0, api_get_scr_h(ud)};
+  add_emitter(ud, {.emitter_file = file, .attach_delay = start_time, .at = corner, .stop_time = stop_time});
+}
+
+// "Sparks".
+void huoxing(user_data ud, double start_time) {
+  add_corner_emitter(ud, "partical/huoxing_up.xml", start_time, 3800);
+}
+
+// "Blast": two halos and a burst, a ring of particles and flying stones, with the hit and a shake.
+void baozha(user_data ud, const baozha_look& blast, point at, double start_time) {
+  post_effect(ud, start_time + 100, {.script_path = blast.second_halo, .at = at, .scale = 0.8});
+  post_effect(ud, start_time, {.script_path = blast.first_halo, .at = at, .scale = 2});
+  post_effect(ud, start_time + 200, {.script_path = blast.burst, .at = {at.x, at.y - 50}, .scale = 2});
+  add_emitter(ud, {.emitter_file = blast.ring_file,
+                   .draw_layer = 0,
+                   .attach_delay = start_time,
+                   .at = at,
+                   .stop_time = 1000});
+  add_corner_emitter(ud, "partical/par_shitou.xml", start_time - 100, 1000);
+  post_hit(ud, start_time + blast.hit_delay);
+  shake_pair(ud, start_time);
+}
+
+}  // namespace
+
+void glow_blast_launch(user_data ud, const glow_blast_skill& show, point src, point dst, double scale) {
+  begin_show(ud, src);
+  post_end(ud, 4500);
+  mofazhen(ud, show.circle, src.x, src.y, 1.0, 0);
+  caster_glow(ud, {.halo = show.caster_halo, .files = show.files, .stop_times = {3500, 4200}}, src, scale,
+              {src.x, src.y - show.glow_rise});
+  huoxing(ud, 200);
+  const scene_obj strike = add_animation(ud, {.anim_name = "skill_13_1",
+                                              .draw_layer = 4,
+                                              .attach_delay = 1200,
+                                              .at = in_scene(dst),
+                                              .scale = 3 * scale});
+  const double ani_time = api_get_animation_time(ud, strike);
+  baozha(ud, show.blast, dst, ani_time + 1150);  // 50 ms before the animation ends
+}
+
+}  // namespace battle
