@@ -20,7 +20,7 @@ namespace {
 // No script has anything to preload, and only the hero builds something in its obj_init.
 void do_nothing(user_data /*ud*/) {}
 void fetch_mgr_root(user_data ud) { api_mgr_root(ud); }
-[[maybe_unused]] void fetch_skill_root(user_data ud) { api_my_skill_root(ud); }
+void fetch_skill_root(user_data ud) { api_my_skill_root(ud); }
 
 constexpr script effect_script(std::string_view path, creat_entry* obj_creat) {
   return {path, script_kind::effect, do_nothing, do_nothing, obj_creat};
