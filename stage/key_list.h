@@ -25,20 +25,21 @@ class param_values {
   std::array<double, battle::obj_param_count> values_{};
 };
 
+struct key {
+  double time = 0;
+  bool glides = false;
+  std::array<double, battle::max_keyed_params> values{};
+};
+
+// The keys of all the lists of one show, list after list: a frame then reads them in one sweep.
+using key_store = std::vector<key>;
+
 class key_list {
  public:
   enum class phase : std::uint8_t { created, begun, ended };
 
-  handle id = 0;
-  slot owner = no_slot;  // the show that made it
-  phase state = phase::created;
-
-  void clear() {
-    state = phase::created;
-    width_ = 0;
-    plays_for_ = 0;
-    keys_.clear();
-  }
+  key_list() = default;
+  key_list(handle own_id, key_store& store) : id(own_id), store_(&store) {}
 
   void begin(std::span<const battle::obj_param> names) {
     state = phase::begun;
@@ -47,29 +48,32 @@ class key_list {
 
   // A key that is earlier than its predecessor acts at its predecessor's time.
   void add(double time, battle::interp_flag flag, std::span<const double> values) {
+    if (first_ + count_ != store_->size()) move_to_end_of_store();
     plays_for_ = std::max(plays_for_, time);
-    key& added = keys_.emplace_back();
+    key& added = store_->emplace_back();
     added.time = plays_for_;
     added.glides = flag == battle::interp_flag::glide;
     for (std::size_t i = 0; i < width_; ++i) added.values[i] = values[i];
+    ++count_;
   }
 
   // A list of no length has nothing to repeat.
   void set_loop(bool loop) {
-    if (keys_.empty()) return;
-    plays_for_ = keys_.back().time;
+    if (empty()) return;
+    plays_for_ = keys().back().time;
     if (loop && plays_for_ > 0) plays_for_ = never;
   }
 
   std::span<const battle::obj_param> names() const { return {names_.data(), width_}; }
-  bool empty() const { return keys_.empty(); }
+  bool is_in(const key_store& store) const { return store_ == &store; }
+  bool empty() const { return count_ == 0; }
   bool loops() const { return plays_for_ == never; }
   double plays_for() const { return plays_for_; }
 
   // Writes the values at `time` from the bind point. Before its first key a list leaves them alone.
   void sample(double time, param_values& params) const {
-    const key* from = keys_.data();
-    const key* const last = &keys_.back();
+    const key* from = &keys().front();
+    const key* const last = &keys().back();
     if (time < from->time) return;
     if (time >= last->time && loops()) {
       time = std::max(from->time, time - last->time * std::floor(time / last->time));
@@ -85,14 +89,20 @@ class key_list {
     }
   }
 
-  void write_last_values(param_values& params) const { write(keys_.back(), params); }
+  void write_last_values(param_values& params) const { write(keys().back(), params); }
+
+  handle id = 0;
+  phase state = phase::created;
 
  private:
-  struct key {
-    double time = 0;
-    bool glides = false;
-    std::array<double, battle::max_keyed_params> values{};
-  };
+  std::span<const key> keys() const { return {store_->data() + first_, count_}; }
+
+  // There is something to move only where a script fills two lists by turns.
+  void move_to_end_of_store() {
+    const auto end = static_cast<std::uint32_t>(store_->size());
+    for (std::uint32_t i = 0; i < count_; ++i) store_->push_back((*store_)[first_ + i]);
+    first_ = end;
+  }
 
   void write(const key& source, param_values& params) const {
     for (std::size_t i = 0; i < width_; ++i) params[names_[i]] = source.values[i];
@@ -101,7 +111,9 @@ class key_list {
   std::uint8_t width_ = 0;
   std::array<battle::obj_param, battle::max_keyed_params> names_{};
   double plays_for_ = 0;
-  std::vector<key> keys_;
+  key_store* store_ = nullptr;
+  std::uint32_t first_ = 0;
+  std::uint32_t count_ = 0;
 };
 
 }  // namespace stage

@@ -85,7 +85,7 @@ class operation {
       fail(id == battle::param_auto{} ? "the key list is null" : "the key list has been released");
       return nullptr;
     }
-    const bool usable = require(found->owner == made().show, "the key list is another entry call's") &&
+    const bool usable = require(found->is_in(*made().keys), "the key list is another entry call's") &&
                         require(found->state == needed, otherwise);
     return usable ? found : nullptr;
   }

@@ -141,8 +141,7 @@ void scene::release_object(slot place) {
 
 key_list& scene::create_list(belongings& maker) {
   key_list& list = lists_.take(++last_serial_);
-  list.clear();
-  list.owner = maker.show;
+  list = key_list(list.id, *maker.keys);
   maker.lists.push_back(slot_of(list.id));
   return list;
 }
@@ -253,6 +252,7 @@ void scene::release(belongings& made, double now) {
     bindings_.give_back(place);
   }
   for (; !made.lists.empty(); made.lists.pop_back()) lists_.give_back(made.lists.back());
+  made.keys->clear();
   for (; !made.objects.empty(); made.objects.pop_back()) release_object(made.objects.back());
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -76,6 +77,7 @@ struct belongings {
   std::vector<slot> objects;
   std::vector<slot> lists;
   std::vector<slot> bindings;
+  std::unique_ptr<key_store> keys = std::make_unique<key_store>();  // stays put when the show moves
 };
 
 // The parents that scripts get as their mgr_root, back to front.

@@ -67,6 +67,28 @@ TEST_F(Keys, EachBindingHasItsOwnClock) {
   EXPECT_THAT(seen[1].middle, is_at(20, 0));
 }
 
+TEST_F(Keys, TwoListsMayBeFilledByTurns) {
+  move_dot([](user_data ud, scene_obj obj) {
+    const auto begun = [&](obj_param name) {
+      const param_auto list = api_auto_create(ud, auto_kind::param);
+      api_auto_param_begin(ud, list, std::array{name});
+      return list;
+    };
+    const param_auto across = begun(param::posx);
+    const param_auto down = begun(param::posy);
+    for (const double time : {0, 100, 200}) {
+      api_auto_param_add(ud, across, time, glide, std::array{time});
+      api_auto_param_add(ud, down, time, glide, std::array{-time});
+    }
+    for (const param_auto list : {across, down}) {
+      api_auto_param_end(ud, list);
+      api_obj_bind_auto(ud, 0, obj, list);
+    }
+  });
+  EXPECT_THAT(only(50).middle, is_at(50, -50));
+  EXPECT_THAT(only(150).middle, is_at(150, -150));
+}
+
 TEST_F(Keys, TheLaterBindPointWinsThenTheLaterCall) {
   move_dot([](user_data ud, scene_obj obj) {
     play_keys(ud, obj, 100, {param::posx}, {{0, 1}, {100, 1}});
