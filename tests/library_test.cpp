@@ -145,6 +145,22 @@ TEST_P(EverySkill, StartsItsOwnEffects) {
   EXPECT_EQ(started_by, expected);
 }
 
+TEST(Library, BeginIsTheFirstCallOfEveryShow) {
+  for (const script& entry : battle::catalogue()) {
+    if (entry.hero) continue;
+    stage::host host;
+    const stage::duel heroes = host.add_heroes({}, {}, 1, 1);
+    std::vector<stage::traced_call> calls;
+    host.on_call = [&](const stage::traced_call& call) {
+      if (call.entry != "obj_init") calls.push_back(call);
+    };
+    if (entry.obj_creat) host.start(entry);
+    if (entry.obj_launch) host.launch(entry, heroes, {}, {}, 1);
+    EXPECT_THAT(calls.at(0).args, ElementsAre(stage::traced_value(0.0), stage::traced_value("begin")))
+        << entry.script_path;
+  }
+}
+
 TEST(Library, EveryScriptSurvivesEmptyAssetsAndOddPoints) {
   struct trial {
     const char* what;

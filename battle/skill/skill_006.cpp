@@ -43,9 +43,8 @@ void streak_shot(user_data ud, double start_x, double end_x, double y, double sc
 }  // namespace
 
 void obj_launch(user_data ud, double src_x, double src_y, double dst_x, double dst_y, double /*scale*/) {
-  const double side = api_scene_hero_launch_get_side(ud);
-
   open_show(ud, {src_x, src_y}, {.hit = 1000, .end = 4200});
+  const double side = api_scene_hero_launch_get_side(ud);
   mofazhen(ud, circle, 0, 0, 1.4, 0);
   mofazhen(ud, hurt_mofazhen, dst_x - 60 * side - src_x, 0, 1.0, 750);
   streak_shot(ud, src_x, dst_x, src_y + 40, 1.0, 600);

@@ -27,7 +27,8 @@ void obj_launch(user_data ud, double src_x, double src_y, double dst_x, double d
                    .scale = 2.5 * scale});
   shake_pairs(ud, {1300, 1700});
 
-  const point puff{-50 * api_scene_hero_launch_get_side(ud), 130};  // from the release point
+  const double bool_side = api_scene_hero_launch_get_bool_side(ud);
+  const point puff{-50 + 100 * bool_side, 130};  // from the release point
   hide_caster(ud, 600);
   vanish_puff(ud, {.attach_delay = 600, .at = puff});
   show_caster(ud, 3200);

@@ -15,8 +15,11 @@ constexpr circle_preset circle{
 };
 
 void obj_launch(user_data ud, double src_x, double src_y, double /*dst_x*/, double /*dst_y*/, double scale) {
+  post_begin(ud);
   const double side = api_scene_hero_launch_get_side(ud);
-  open_show(ud, {src_x + 50 * side, src_y}, {.hit = 800, .end = 2800});
+  set_position(ud, api_my_skill_root(ud), {src_x + 50 * side, src_y});
+  post_hit(ud, 800);
+  post_end(ud, 2800);
   mofazhen(ud, circle, src_x, src_y, 1.5, 200);
 
   // The ripple lies to the right of the ice for both facings.

@@ -29,9 +29,8 @@ void hurt(user_data ud, double pos_x, double pos_y, double scale, double start_t
 }  // namespace
 
 void obj_launch(user_data ud, double src_x, double src_y, double dst_x, double dst_y, double scale) {
-  const double bool_side = api_scene_hero_launch_get_bool_side(ud);
-
   open_show(ud, {src_x, src_y}, {.hit = 800, .end = 2800});
+  const double bool_side = api_scene_hero_launch_get_bool_side(ud);
   mofazhen(ud, circle, 0, 0, 1.2, 0);
   for (int i = 0; i < hits; ++i) {
     const double random_x = script_random(ud, -50, 130);

@@ -18,9 +18,8 @@ constexpr double cast_start = 550;
 constexpr double impact = 1100;
 
 void obj_launch(user_data ud, double src_x, double src_y, double dst_x, double dst_y, double scale) {
-  const double bool_side = api_scene_hero_launch_get_bool_side(ud);
-
   open_show(ud, {src_x, src_y}, {.hit = 1300, .end = 2500});
+  const double bool_side = api_scene_hero_launch_get_bool_side(ud);
   mofazhen(ud, circle, 0, 0, 1.0, 200);
   const scene_obj caster_anim =
       add_animation(ud, {.anim_name = "skill_103_1",

@@ -5,12 +5,12 @@ namespace battle {
 void binding_stream_launch(user_data ud, const binding_stream_skill& show, point src, point dst,
                            double scale) {
   constexpr double hit = 1500;
+  open_show(ud, src, {.hit = hit, .end = 3500});
   const double bool_side = api_scene_hero_launch_get_bool_side(ud);
   // The stream is held by a bottom corner, and that stands right of the hurt point for both facings.
   const anchor_points corner{share(1 - bool_side), share(1), share(0.5), share(0.5)};
   const double corner_x = dst.x + (bool_side == 1 ? 500 : 150);
 
-  open_show(ud, src, {.hit = hit, .end = 3500});
   mofazhen(ud, show.circle, 0, 0, 1.0, 200);
   const scene_obj stream_anim = add_animation(ud, {.anim_name = "skill_109_1",
                                                    .attach_delay = 600,

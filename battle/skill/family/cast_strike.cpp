@@ -8,11 +8,11 @@ constexpr double cast_start = 600;
 }  // namespace
 
 double cast_strike_launch(user_data ud, const cast_strike_skill& show, point src, double scale) {
+  open_show(ud, src, {.hit = show.hit, .end = show.end});
   const double bool_side = api_scene_hero_launch_get_bool_side(ud);
   position at;
   if (show.setback) at.x = bool_side == 1 ? *show.setback : -*show.setback;
 
-  open_show(ud, src, {.hit = show.hit, .end = show.end});
   mofazhen(ud, show.circle, 0, 0, 1.0, 200);
   const scene_obj caster_anim =
       add_animation(ud, {.anim_name = show.anim_name,
@@ -41,11 +41,11 @@ void attach_target_anim(user_data ud, scene_obj target_anim, const cast_strike_t
 
 void gust_strike_launch(user_data ud, const gust_strike_skill& show, point src, point dst, double scale) {
   constexpr double feng_w = 130;  // "wind width"
+  open_show(ud, src, {.hit = 1200, .end = 2800});
   const bool faces_left = api_scene_hero_launch_get_side(ud) == -1;
   anchor_points pivot{.gravityy = share(0.5)};
   if (faces_left) pivot.gravityx = pixels(feng_w);
 
-  open_show(ud, src, {.hit = 1200, .end = 2800});
   mofazhen(ud, show.circle, src.x, src.y, 1.2, 200);
   const scene_obj caster_anim = add_animation(ud, {.anim_name = "skill_2_1",
                                                    .attach_delay = cast_start,

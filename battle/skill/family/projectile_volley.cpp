@@ -9,10 +9,9 @@ constexpr double par_move_time = 500;  // the flight
 }  // namespace
 
 void projectile_volley_launch(user_data ud, const projectile_volley_skill& show, point src, point dst) {
+  open_projectile_volley(ud, show.circle, src);
   const double side = api_scene_hero_launch_get_side(ud);
   const std::optional<double> mirror = only_if(side == -1, 1);
-
-  open_projectile_volley(ud, show.circle, src);
   for (int i = 0; i < volley_shots; ++i) {
     const volley_step step = draw_volley_step(ud, show.spread, i);
     const point from{src.x + step.random_x * side, dst.y + step.random_y};
