@@ -77,6 +77,12 @@ void set_anchor(user_data ud, scene_obj obj, const anchor_points& anchor, extent
   set_offset(ud, obj, param::centery, anchor.centery, size.height);
 }
 
+void set_pose(user_data ud, scene_obj obj, const anchor_points& anchor, scale_xy scale, const position& at) {
+  set_anchor(ud, obj, anchor);
+  set_scale(ud, obj, scale);
+  set_position(ud, obj, at);
+}
+
 scene_obj parent_ref::fetch(user_data ud) const {
   if (!root_) return obj_;
   return *root_ == skill_root ? api_my_skill_root(ud) : api_mgr_root(ud);

@@ -26,6 +26,8 @@ void set_blend(user_data ud, scene_obj obj, blend_pair blend);
 void set_anchor(user_data ud, scene_obj obj, const anchor_points& anchor);
 // Goes by a size that is known already.
 void set_anchor(user_data ud, scene_obj obj, const anchor_points& anchor, extent size);
+// Anchor, scale and position together.
+void set_pose(user_data ud, scene_obj obj, const anchor_points& anchor, scale_xy scale, const position& at);
 
 // What an object hangs on: skill_root, mgr_root, or any object at hand.
 

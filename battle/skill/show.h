@@ -22,4 +22,15 @@ struct show_times {
 // begin_show, then "hit" and "end": how nearly every skill starts.
 void open_show(user_data ud, point root_at, show_times times);
 
+// The hero on whom a piece of the show plays.
+enum class show_site { caster, opponent };
+
+// For a child of skill_root: `drop` below the release point, or below the hurt point `dst`.
+constexpr position below(show_site site, point dst, double drop) {
+  return site == show_site::opponent ? in_scene(dst.x, dst.y + drop) : position{0, drop};
+}
+
+// An emitter at the screen's bottom left corner, for both facings. Its file spreads the particles from there.
+void add_corner_emitter(user_data ud, std::string_view file, double start_time, double stop_time);
+
 }  // namespace battle

@@ -24,9 +24,7 @@ void streak_shot(user_data ud, double start_x, double end_x, double y, double sc
   constexpr double arrives = leaves + par_move_time;
 
   const scene_obj shot = create_image(ud, "green");
-  set_anchor(ud, shot, centred);
-  set_scale(ud, shot, scale);
-  set_position(ud, shot, in_scene(start_x, y));
+  set_pose(ud, shot, centred, scale, in_scene(start_x, y));
   api_scene_obj_set_param(ud, shot, param::roll, 90);
   play_keys(ud, shot, start_time, {param::posx, param::posy},
             {{0, {start_x, y}}, {leaves, {start_x, y}}, {arrives, {end_x, y}}});

@@ -39,9 +39,7 @@ void gather_mote(user_data ud, const stone_cloud& cloud, scene_obj cloud_group, 
   const double roll = script_random(ud, 0, 360);
 
   const scene_obj mote = create_image(ud, cloud.image_name);
-  set_anchor(ud, mote, centred);
-  set_scale(ud, mote, par_scale);
-  set_position(ud, mote, {par_x, par_y});
+  set_pose(ud, mote, centred, par_scale, {par_x, par_y});
   api_scene_obj_set_param(ud, mote, param::roll, roll);
   play_keys(ud, mote, start_time, {param::posx, param::posy},
             {

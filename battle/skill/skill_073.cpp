@@ -10,7 +10,7 @@ constexpr support_spell_skill show{
                .base_scale = 0.9,
                .spread_at = {mgr_root, 0, off_circle(0, 20)},
                .launch_flash_scale = {2, 0.6}},
-    .site = support_site::opponent,
+    .site = show_site::opponent,
     .files = {"partical/jiansu1.xml", "partical/jiansu2.xml"},
 };
 

@@ -5,7 +5,7 @@ namespace battle::skill_127 {
 
 constexpr aura_skill show{
     .circle = {.circle_form = form::flat, .circle_set = 12, .launch_flash_scale = {2, 2}},
-    .site = aura_site::hurt_point,
+    .site = show_site::opponent,
     .anims = {{.anim_name = "skill_1", .drop = 30, .tint = color{0.9, 0.5, 0.2}}},
 };
 

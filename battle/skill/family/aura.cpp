@@ -3,9 +3,6 @@
 namespace battle {
 
 void aura_launch(user_data ud, const aura_skill& show, point src, point dst, double scale) {
-  const auto below_site = [&](double drop) {
-    return show.site == aura_site::hurt_point ? in_scene(dst.x, dst.y + drop) : position{0, drop};
-  };
   const auto scale_of = [&](aura_size size) {
     return size.follows_scale ? size.factor * scale : size.factor;
   };
@@ -16,12 +13,12 @@ void aura_launch(user_data ud, const aura_skill& show, point src, point dst, dou
     add_animation(ud, {.anim_name = anim.anim_name,
                        .play_count = anim.play_count,
                        .attach_delay = anim.attach_delay,
-                       .at = below_site(anim.drop),
+                       .at = below(show.site, dst, anim.drop),
                        .scale = scale_of(anim.size),
                        .tint = anim.tint});
   }
   speed_lines(ud, {.attach_delay = show.speed_lines_delay,
-                   .at = below_site(-120),
+                   .at = below(show.site, dst, -120),
                    .scale = scale_of(show.speed_lines_size)});
   shake_pair(ud, 500);
 }

@@ -22,13 +22,11 @@ struct aura_anim {
   std::optional<color> tint{};
 };
 
-enum class aura_site { release_point, hurt_point };
-
 struct aura_skill {
   circle_preset circle{};
   double circle_drop = 0;  // how far below the release point it lies
   double circle_start = 200;
-  aura_site site = aura_site::release_point;
+  show_site site = show_site::caster;
   short_list<aura_anim, 2> anims{};
   double speed_lines_delay = 600;
   aura_size speed_lines_size = times_scale(3);

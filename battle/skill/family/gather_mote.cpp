@@ -12,9 +12,7 @@ void gather_mote(user_data ud, const mote_gathering& gathering, const mote_cloud
   const scene_obj mote = gathering.mote_kind == obj_kind::image
                              ? create_image(ud, gathering.mote_name)
                              : create_animation(ud, gathering.mote_name, endless);
-  set_anchor(ud, mote, centred);
-  set_scale(ud, mote, start_scale);
-  set_position(ud, mote, {x, y});
+  set_pose(ud, mote, centred, start_scale, {x, y});
 
   const point goal = gathering.gathering_point;
   play_keys(ud, mote, gathering.gather_time, {param::posx, param::posy},

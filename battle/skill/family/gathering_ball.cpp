@@ -50,11 +50,7 @@ void burst(user_data ud, point dst) {
   const point above_target{dst.x, dst.y - 50};
   post_effect(ud, impact_time, {.script_path = "halo_b", .at = above_target, .scale = 0.8});
   post_effect(ud, impact_time, {.script_path = "effect/eff_bo_zi", .at = above_target, .scale = 0.8});
-  // The rubble comes from the screen's bottom left corner for both facings.
-  add_emitter(ud, {.emitter_file = "partical/par_shitou.xml",
-                   .attach_delay = 1900,
-                   .at = {0, api_get_scr_h(ud)},
-                   .stop_time = 1000});
+  add_corner_emitter(ud, "partical/par_shitou.xml", 1900, 1000);  // rubble
   add_emitter(ud, {.emitter_file = "partical/par_zi_quan.xml",
                    .draw_layer = 3,
                    .attach_delay = impact_time,

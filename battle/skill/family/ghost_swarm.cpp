@@ -26,9 +26,7 @@ void ghost_sprite(user_data ud, std::string_view anim_name, scene_obj ghost_grou
   const double gone = fades + fade_time;
 
   const scene_obj sprite = create_animation(ud, anim_name, endless);
-  set_anchor(ud, sprite, centred);
-  set_scale(ud, sprite, par_scale / 10);
-  set_position(ud, sprite, {start_x, 0});
+  set_pose(ud, sprite, centred, par_scale / 10, {start_x, 0});
   if (side == -1) api_scene_obj_set_param(ud, sprite, param::mirror, 1);
   play_keys(ud, sprite, start_time, {param::posx, param::posy},
             {

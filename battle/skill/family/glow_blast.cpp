@@ -3,12 +3,6 @@
 namespace battle {
 namespace {
 
-// An emitter at the screen's bottom left corner. Its file spreads the particles from there.
-void add_corner_emitter(user_data ud, std::string_view file, double start_time, double stop_time) {
-  const point corner{0, api_get_scr_h(ud)};
-  add_emitter(ud, {.emitter_file = file, .attach_delay = start_time, .at = corner, .stop_time = stop_time});
-}
-
 // "Sparks".
 void huoxing(user_data ud, double start_time) {
   add_corner_emitter(ud, "partical/huoxing_up.xml", start_time, 3800);

@@ -46,9 +46,7 @@ void projectile_shot(user_data ud, const volley_step& step, const projectile_arg
   const double start_time = first_wave + step.random_time;
 
   const scene_obj shot = create_animation(ud, anim_name, endless);
-  set_anchor(ud, shot, off_centre);
-  set_scale(ud, shot, scale);
-  set_position(ud, shot, in_scene(from));
+  set_pose(ud, shot, off_centre, scale, in_scene(from));
   if (mirror) api_scene_obj_set_param(ud, shot, param::mirror, *mirror);
   play_keys(ud, shot, start_time, {param::posx, param::posy},
             {{0, {from.x, from.y}}, {par_move_time, {to.x, to.y}}});

@@ -8,9 +8,7 @@ void streak_shot(user_data ud, double start_x, double end_x, double y, double sc
   constexpr double par_move_time = 500;
 
   const scene_obj shot = create_image(ud, "green");
-  set_anchor(ud, shot, off_centre);
-  set_scale(ud, shot, scale);
-  set_position(ud, shot, in_scene(start_x, y));
+  set_pose(ud, shot, off_centre, scale, in_scene(start_x, y));
   api_scene_obj_set_param(ud, shot, param::roll, 90);
   play_keys(ud, shot, start_time, {param::posx, param::posy},
             {{0, {start_x, y}}, {par_move_time, {end_x, y}}});

@@ -9,7 +9,7 @@ void support_spell_launch(user_data ud, const support_spell_skill& show, point s
 
 void open_support_spell(user_data ud, const support_spell_skill& show, point src, point dst) {
   const point above_caster{src.x, src.y - 100};
-  const point glow_at = show.site == support_site::opponent ? dst : above_caster;
+  const point glow_at = show.site == show_site::opponent ? dst : above_caster;
 
   open_show(ud, src, {.hit = 1000, .end = 2800});
   mofazhen(ud, show.circle, src.x, src.y, 1.0, 0);
@@ -18,8 +18,7 @@ void open_support_spell(user_data ud, const support_spell_skill& show, point src
 }
 
 void finish_support_spell(user_data ud, const support_spell_skill& show, point dst, double scale) {
-  const position at = show.site == support_site::opponent ? in_scene(dst.x, dst.y - 120) : position{0, -120};
-  speed_lines(ud, {.attach_delay = 600, .at = at, .scale = 3 * scale});
+  speed_lines(ud, {.attach_delay = 600, .at = below(show.site, dst, -120), .scale = 3 * scale});
   shake_pair(ud, 300);
 }
 

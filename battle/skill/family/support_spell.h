@@ -5,12 +5,10 @@
 
 namespace battle {
 
-enum class support_site { caster, opponent };
-
 struct support_spell_skill {
   circle_preset circle{};
   double halo_delay = 300;
-  support_site site = support_site::caster;  // of the glow and the speed lines
+  show_site site = show_site::caster;  // of the glow and the speed lines
   glow_files files{};
 };
 
