@@ -23,6 +23,7 @@ constexpr rgb blue{0.3, 0.6, 1};
 constexpr rgb pink{1, 0.45, 0.85};
 constexpr rgb purple{0.7, 0.4, 1};
 constexpr rgb gold{1, 0.85, 0.45};
+constexpr rgb pale_blue{0.55, 0.8, 0.95};
 constexpr rgb white{0.92, 0.92, 0.95};
 
 bool mentions(std::string_view name, std::string_view word) {
@@ -116,11 +117,11 @@ class brush {
   void arrow() const {
     const std::initializer_list<stage::point> outline{{0, 0.15},    {0.75, 0.15}, {1, 0.5},
                                                       {0.75, 0.85}, {0, 0.85},    {0.12, 0.5}};
-    use(white, 0.18);
+    use(pale_blue, 0.2);
     fill(outline);
     cairo_rectangle(cr_, 0, 0, progress(), 1);
     cairo_clip(cr_);
-    use(white, 0.35);
+    use(pale_blue, 0.4);
     fill(outline);
   }
 

@@ -36,6 +36,7 @@ extent size_of(std::string_view name) {
 }
 
 double run_time_of(std::string_view name) {
+  if (name == "skill_87") return 1900;  // the jar stays until the sealed body is in it
   const bool brief = name == "sudu_1" || name.starts_with("hit_") || name.starts_with("bettle_");
   return brief ? 300 : 800;
 }

@@ -27,6 +27,7 @@ struct circle_spot {
   bool times_side = false;   // x is multiplied by the caster's side
   bool plus_centre = false;  // the circle's (pos_x, pos_y) is added
 };
+// No position is set at all, where {0, 0} sets both axes.
 inline constexpr circle_spot root_origin{};
 // (x * side, y): toward the opponent for a positive x.
 constexpr circle_spot ahead(double x, std::optional<double> y = unset) { return {x, y, true, false}; }

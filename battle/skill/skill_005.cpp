@@ -17,12 +17,13 @@ void obj_launch(user_data ud, double src_x, double src_y, double /*dst_x*/, doub
   open_storm_circle(ud, show);
   // Only the mirrored arm is moved sideways.
   const double bool_side = api_scene_hero_launch_get_bool_side(ud);
-  add_animation(ud, {.anim_name = "skill_5",
-                     .attach_delay = 600,
-                     .at = {only_if(bool_side == 1, 80), -100},
-                     .anchor = centred,
-                     .scale = 3 * scale,
-                     .mirror = bool_side});
+  const animation_args arm_anim{.anim_name = "skill_5",
+                                .attach_delay = 600,
+                                .at = {only_if(bool_side == 1, 80), -100},
+                                .anchor = centred,
+                                .scale = 3 * scale,
+                                .mirror = bool_side};
+  add_animation(ud, arm_anim);
   speed_lines(ud, {.attach_delay = 600, .at = {0, -100}, .scale = 3 * scale});
   blow_storm(ud, show);
 }

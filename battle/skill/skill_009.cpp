@@ -29,11 +29,12 @@ constexpr double hold_end = par_move_time + 1200;
 constexpr double burst_end = par_move_time + 1700;
 constexpr double burst_factor = 9;
 
-// One stone. It flies from (par_x, par_y) to its spot, and bursts back out the way it came.
+// One stone. It flies from (par_x, par_y) to a spot of its own, unlike the motes of the gathering skills, and
+// bursts back out the way it came.
 void gather_mote(user_data ud, const stone_cloud& cloud, scene_obj cloud_group, double start_time) {
   const double par_x = script_random(ud, -400, 400);
   const double par_y = script_random(ud, -400, 400);
-  const double par_scale = script_random(ud, cloud.min_scale, cloud.max_scale);
+  const double par_scale = script_random(ud, cloud.min_scale, cloud.max_scale);  // the one real draw
   const double spot_x = script_random(ud, -100, 100);
   const double spot_y = script_random(ud, -200, 200);
   const double roll = script_random(ud, 0, 360);

@@ -5,7 +5,7 @@ namespace battle::skill_014 {
 
 constexpr sky_circle_skill show{
     .mofazhen_abs = {.circle_form = form::abs},
-    .flash_image = "halo_r",
+    .flash_name = "halo_r",
     .screen_flash = "skill_12",
 };
 

@@ -5,7 +5,7 @@ namespace battle::skill_045 {
 
 constexpr sky_circle_skill show{
     .mofazhen_abs = {.circle_form = form::abs, .circle_set = 4, .glow = pink_glow, .still_ring = true},
-    .flash_image = "halo_p",
+    .flash_name = "halo_p",
     .screen_flash = "skill_13",
 };
 

@@ -5,7 +5,7 @@ namespace battle::skill_058 {
 
 constexpr sky_circle_skill show{
     .mofazhen_abs = {.circle_form = form::abs, .circle_set = 8, .glow = blue_glow},
-    .flash_image = "halo_b",
+    .flash_name = "halo_b",
     .screen_flash = "halo_b1",
 };
 

@@ -1,4 +1,4 @@
-// Three pink balls burst on the opponent under a long flash at the caster, and the screen shakes twice.
+// Three pink balls burst on the opponent with two shakes, while a long flash lights the caster.
 #include "battle/skill/family/target_stack.h"
 
 namespace battle::skill_062 {

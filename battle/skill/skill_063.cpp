@@ -25,13 +25,14 @@ void obj_launch(user_data ud, double src_x, double src_y, double dst_x, double d
   reach_out(ud, show, {src_x, src_y}, scale);
   const double bool_side = api_scene_hero_launch_get_bool_side(ud);
   // On the opponent for a caster who faces right, but 200 px short of it for one who faces left.
-  add_animation(ud, {.anim_name = "skill_63_2",
-                     .play_count = 2,
-                     .attach_delay = 600,
-                     .at = in_scene(dst_x + 200 * bool_side, src_y),
-                     .anchor = centred,
-                     .scale = 5 * scale,
-                     .mirror = bool_side});
+  const animation_args hurt_ani{.anim_name = "skill_63_2",
+                                .play_count = 2,
+                                .attach_delay = 600,
+                                .at = in_scene(dst_x + 200 * bool_side, src_y),
+                                .anchor = centred,
+                                .scale = 5 * scale,
+                                .mirror = bool_side};
+  add_animation(ud, hurt_ani);
   reach_strike(ud, show, {src_x, src_y}, {dst_x, dst_y});
 }
 

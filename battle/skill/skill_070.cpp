@@ -1,4 +1,4 @@
-// A red circle opens, and the opponent whirls into a jar that stands before a huge display.
+// A red circle opens, and the opponent whirls into a jar that stands before a huge animation.
 #include "battle/skill/family/sealing.h"
 
 namespace battle::skill_070 {

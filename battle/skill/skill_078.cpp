@@ -17,12 +17,13 @@ constexpr sealing_skill show{
 
 void obj_launch(user_data ud, double src_x, double src_y, double dst_x, double dst_y, double /*scale*/) {
   open_sealing(ud, show, {src_x, src_y});
-  add_animation(ud, {.anim_name = "skill_8_2",
-                     .parent = mgr_root,
-                     .draw_layer = 3,
-                     .attach_delay = 1150,
-                     .at = {dst_x, dst_y},
-                     .scale = 2});
+  const animation_args target_puff{.anim_name = "skill_8_2",
+                                   .parent = mgr_root,
+                                   .draw_layer = 3,
+                                   .attach_delay = 1150,
+                                   .at = {dst_x, dst_y},
+                                   .scale = 2};
+  add_animation(ud, target_puff);
   close_sealing(ud, show);
 }
 

@@ -1,4 +1,4 @@
-// A spell rises on the caster out of a red circle, before a red glow.
+// A spell rises on the caster out of a red circle, in front of a red glow.
 #include "battle/skill/family/caster_only.h"
 
 namespace battle::skill_100 {

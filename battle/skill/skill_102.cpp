@@ -1,4 +1,4 @@
-// A red circle opens, and the opponent whirls into a jar while a huge display plays on and on behind it.
+// A red circle opens, and the opponent whirls into a jar while a huge animation repeats behind it.
 #include "battle/skill/family/sealing.h"
 
 namespace battle::skill_102 {

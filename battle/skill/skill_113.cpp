@@ -1,4 +1,4 @@
-// After a narrow pink flash a band breaks on the opponent, until a yellow burst shakes the screen.
+// Amid a narrow pink flash a band breaks on the opponent, until a yellow burst shakes the screen.
 #include "battle/skill/family/screen_band.h"
 
 namespace battle::skill_113 {

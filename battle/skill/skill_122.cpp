@@ -1,4 +1,4 @@
-// The caster charges in a violet glow, and a violet blast bursts on the opponent.
+// The caster charges in a purple glow, and a purple blast bursts on the opponent.
 #include "battle/skill/family/glow_blast.h"
 
 namespace battle::skill_122 {

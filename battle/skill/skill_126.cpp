@@ -34,7 +34,7 @@ void obj_launch(user_data ud, double src_x, double src_y, double dst_x, double d
   // The same shake twice, not the usual pair.
   shake(ud, impact, 3);
   shake(ud, impact, 3);
-  // Unlike other strikes, the slash moves to the right where it is mirrored.
+  // Unlike the other cast-strikes, the slash moves to the right where it is mirrored.
   add_animation(ud, {.anim_name = "skill_126",
                      .parent = mgr_root,
                      .draw_layer = 3,

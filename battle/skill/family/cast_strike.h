@@ -13,7 +13,7 @@ struct cast_strike_skill {
   double end = 0;
   std::string_view anim_name{};
   double size = 2.5;  // times the launch's scale
-  double shui_w = 0;  // "water width": the animation's "gravityx" where it is mirrored
+  double shui_w = 0;  // the pivot's width ("shui" is water): "gravityx" where it is mirrored
   std::optional<anchor_offset> gravityy = share(0.5);
   std::optional<double> setback{};  // how far behind the release point it starts
   std::optional<color> tint{};

@@ -1,5 +1,5 @@
-// Casts without a strike: an animation stands on a flat circle at the caster, before a red glow. Nothing is
-// drawn at the opponent.
+// Casts without a strike: an animation stands on a flat circle at the caster, in front of a red glow. Nothing
+// is drawn at the opponent.
 #pragma once
 
 #include "battle/skill/show.h"

@@ -10,8 +10,8 @@ struct mote_gathering {
   obj_kind mote_kind = obj_kind::image;  // an image, or an endless animation
   std::string_view mote_name{};
   int motes_per_cloud = 0;
-  int scatter = 0;        // the farthest that a mote starts from its cloud's centre, on each axis
-  int latest_attach = 0;  // motes appear between 0 and this
+  int scatter = 0;        // the farthest that a mote starts from its cloud's centre, in whole pixels
+  int latest_attach = 0;  // motes appear at a whole ms between 0 and this
   point gathering_point{};
   double gather_time = 0;  // all motes set off together, attached or not
   double move_time = 0;
@@ -20,7 +20,7 @@ struct mote_gathering {
 
 struct mote_cloud {
   point centre{};
-  double min_scale = 1;  // of a mote at its start
+  double min_scale = 1;  // of a mote at its start, which is a real number between the two
   double max_scale = 1;
   int draw_layer = 0;
 };

@@ -1,5 +1,5 @@
-// Ghost swarms: 31 sprites sweep from behind the caster into a tall column around it, dart to an area beyond
-// the opponent and fade there under a flash.
+// Ghost swarms: 31 sprites sweep from behind the caster into a tall column around it, dart toward the
+// opponent and fade there under a flash.
 #pragma once
 
 #include "battle/skill/show.h"

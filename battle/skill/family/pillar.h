@@ -14,7 +14,7 @@ struct pillar_spot {
 struct pillar_skill {
   circle_preset circle{};
   double circle_scale = 1.2;
-  short_list<pillar_spot, 3> pillars{};  // back to front, whenever they rise
+  short_list<pillar_spot, 3> pillars{};  // back to front, whatever their start times
   double pillar_scale = 1;               // the same near and far
 };
 

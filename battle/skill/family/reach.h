@@ -1,5 +1,5 @@
-// Reaches: out of an upright circle at the caster, one long animation stretches toward the opponent, where
-// its impacts burst.
+// Reaches: out of an upright circle at the caster, one animation points toward the opponent. As a rule it is
+// long enough to get there, and impacts burst where it does.
 #pragma once
 
 #include "battle/skill/show.h"

@@ -8,6 +8,15 @@ namespace {
 constexpr double jar_delay = 50;
 constexpr double hit_time = 1150;
 
+void sealing_jar(user_data ud, point at, int draw_layer) {
+  add_animation(ud, {.anim_name = "skill_87",
+                     .parent = mgr_root,
+                     .draw_layer = draw_layer,
+                     .attach_delay = jar_delay,
+                     .at = at,
+                     .scale = 3});
+}
+
 // The body starts from the launch's scale, not from its own scale of 1.
 void spin_away(user_data ud, scene_obj body, double scale) {
   play_keys(ud, body, 200, {param::roll, param::alpha, param::scalex, param::scaley},
@@ -48,12 +57,7 @@ void open_sealing(user_data ud, const sealing_skill& show, point src) {
   mofazhen(ud, show.circle, 0, 0, 1.0, 0);
   const point centre = screen_centre(ud);
   hit_effect_pair(ud, hit_time, centre, "halo2hit", "effect/eff_bo_zi");
-  add_animation(ud, {.anim_name = "skill_87",
-                     .parent = mgr_root,
-                     .draw_layer = show.jar_layer,
-                     .attach_delay = jar_delay,
-                     .at = centre,
-                     .scale = 3});
+  sealing_jar(ud, centre, show.jar_layer);
 }
 
 void sealing_centre_anim(user_data ud, std::string_view anim_name, int play_count, double scale) {

@@ -16,7 +16,7 @@ void add_sky_flash(user_data ud, std::string_view image_name, point at) {
 void sky_circle_launch(user_data ud, const sky_circle_skill& show, point src, point dst) {
   open_show(ud, src, {.hit = 1700, .end = 2800});
   mofazhen(ud, show.mofazhen_abs, dst.x, dst.y - 350, 1.5, 200);
-  add_sky_flash(ud, show.flash_image, {dst.x, dst.y - 150});
+  add_sky_flash(ud, show.flash_name, {dst.x, dst.y - 150});
   add_sky_flash(ud, show.screen_flash, screen_centre(ud));
   shake_pair(ud, 1700);
 }

@@ -7,7 +7,7 @@ namespace battle {
 
 struct sky_circle_skill {
   circle_preset mofazhen_abs{};     // the circle, which stands at a scene point
-  std::string_view flash_image{};   // between the circle and the target
+  std::string_view flash_name{};    // between the circle and the target
   std::string_view screen_flash{};  // at the centre of the screen
 };
 
