@@ -53,6 +53,8 @@ void obj_new_skill(user_data ud, std::string_view attack_ani_name, double skilli
 // The hero is hit by a skill, with the action that the skill's bear action chooses.
 void obj_hurt(user_data ud, double skillid, double posx, double posy, double scale);
 
+// obj_dodge shows nothing, so the catalogue has an empty entry point for it.
+
 // The body disappears, and the root goes to the near point. Posts only "end".
 void obj_dead(user_data ud, double near_x, double near_y, double scale);
 

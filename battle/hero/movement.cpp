@@ -209,7 +209,7 @@ void obj_attack_lost_to_near(user_data ud, double hit_x, double hit_y, double be
                 {300, {begin_x + 30, begin_y - 60}},
                 {450, {hit_x, hit_y}},
             });
-  // The way back and a somersault. Their plain numbers are sizes of their own, not multiples of `scale`.
+  // The way back and a somersault. The sizes 0.5, 0.7 and 1 are fixed, not multiples of `scale`.
   play_keys(ud, hero_root, 500, {param::posx, param::posy, param::scalex},
             {
                 {0, {hit_x, hit_y, 0.5}},

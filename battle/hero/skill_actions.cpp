@@ -28,7 +28,7 @@ void reset_body(user_data ud, scene_obj body) {
   play_keys(ud, body, 400, {param::posx, param::posy, param::scalex, param::scaley}, {{0, {0, 0, 1, 1}}});
 }
 
-// Three copies dart out, two before the hero and one behind, hold their places and slip back into the body.
+// Three copies dart out, two toward the opponent and one away, hold their places and slip back in.
 void body_clones(user_data ud, scene_obj hero_root, scene_obj original) {
   const double side = api_hero_get_side(ud);
   const auto fan_out = [&](int draw_layer, list_view<auto_key> path) {

@@ -39,7 +39,7 @@ void show_picture(user_data ud, std::string_view image_name, fitting (*fit)(exte
   const extent image = measure(ud, bg_img);
   const extent screen{api_get_scr_w(ud), api_get_scr_h(ud)};
   const fitting fitted = fit(image, screen);
-  set_position(ud, bg_img, {.y = fitted.posy});
+  if (fitted.posy) api_scene_obj_set_param(ud, bg_img, param::posy, *fitted.posy);
   set_scale(ud, bg_img, fitted.scale);
   api_scene_obj_set_param(ud, bg_img, param::visible, 1);
   api_obj_addto_obj(ud, 0, bg_img, battle_root, 2);

@@ -14,7 +14,7 @@ void background1(user_data ud);
 void background2(user_data ud);
 void background3(user_data ud);
 
-// Stars behind the battle, and motes before it.
+// Stars behind the battle, and motes in front of it. The host's planes put them there: see docs/host.md.
 void bg_lizi(user_data ud);
 void front_lizi(user_data ud);
 
