@@ -68,12 +68,14 @@ double object::gone_at() const {
 }
 
 std::span<const drawn> scene::draw(double now) {
-  draw_list_.clear();
+  // Entries are overwritten where they stand: making each anew took a tenth of a frame.
+  if (draw_list_.size() < live_objects()) draw_list_.resize(live_objects());
+  drawn_count_ = 0;
   draw_children(*find_object(root_of(plane::pictures)), {}, 1, now);
   draw_children(*find_object(root_of(plane::back_particles)), {}, 1, now);
   draw_battle(now);
   draw_children(*find_object(root_of(plane::front_particles)), {}, 1, now);
-  return draw_list_;
+  return {draw_list_.data(), drawn_count_};
 }
 
 // Roots sort by their "layer", which keys may change, so this plane is put in order for each frame.
@@ -106,7 +108,7 @@ void scene::draw_object(object& obj, const transform& parent_frame, double paren
   const transform local = placement(obj);
   const transform to_scene = params[obj_param::abs] != 0 ? local : parent_frame * local;
   if (shows_picture(obj, to_scene)) {
-    drawn& item = draw_list_.emplace_back();  // filled in place: copying a temporary costs a tenth of a frame
+    drawn& item = draw_list_[drawn_count_++];
     item.look = obj.look;
     item.kind = obj.kind;
     item.blend = obj.blend;

@@ -163,7 +163,8 @@ class scene {
   std::array<handle, 4> planes_{};
   std::vector<named_object> names_;
   std::vector<sorted_child> battle_order_;
-  std::vector<drawn> draw_list_;
+  std::vector<drawn> draw_list_;  // room for every object
+  std::size_t drawn_count_ = 0;
 };
 
 }  // namespace stage
