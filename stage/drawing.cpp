@@ -84,7 +84,8 @@ void scene::draw_battle(double now) {
   const object& battle_root = *find_object(root_of(plane::battle));
   for (slot place = battle_root.first_child; place != no_slot; place = objects_[place].next_sibling) {
     object& child = objects_[place];
-    const double layer = child.is_root ? param(child, obj_param::layer, now) : child.draw_layer;
+    play_keys(child, now);
+    const double layer = child.is_root ? child.params[obj_param::layer] : child.draw_layer;
     battle_order_.push_back({layer, child.attach_order, place});
   }
   std::ranges::sort(battle_order_, {},
@@ -92,18 +93,22 @@ void scene::draw_battle(double now) {
   for (const sorted_child& it : battle_order_) draw_object(objects_[it.child], {}, 1, now);
 }
 
+// All the children's keys come first, which is faster than waiting for each child's while placing it.
 void scene::draw_children(const object& parent, const transform& frame, double alpha, double now) {
+  for (slot place = parent.first_child; place != no_slot; place = objects_[place].next_sibling) {
+    if (objects_[place].attached_at <= now) play_keys(objects_[place], now);
+  }
   for (slot place = parent.first_child; place != no_slot; place = objects_[place].next_sibling) {
     draw_object(objects_[place], frame, alpha, now);
   }
 }
 
-void scene::draw_object(object& obj, const transform& parent_frame, double parent_alpha, double now) {
-  if (now < obj.attached_at) return;
-  play_keys(obj, now);
+// The object's keys have been played for this moment.
+void scene::draw_object(const object& obj, const transform& parent_frame, double parent_alpha, double now) {
   const param_values& params = obj.params;
   const double alpha = parent_alpha * params[obj_param::alpha];
-  if (now >= obj.gone_at() || params[obj_param::visible] <= 0 || alpha <= 0) return;
+  if (now < obj.attached_at || now >= obj.gone_at()) return;
+  if (params[obj_param::visible] <= 0 || alpha <= 0) return;
 
   const transform local = placement(obj);
   const transform to_scene = params[obj_param::abs] != 0 ? local : parent_frame * local;

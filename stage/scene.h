@@ -153,7 +153,7 @@ class scene {
 
   void draw_battle(double now);
   void draw_children(const object& parent, const transform& frame, double alpha, double now);
-  void draw_object(object& obj, const transform& parent_frame, double parent_alpha, double now);
+  void draw_object(const object& obj, const transform& parent_frame, double parent_alpha, double now);
 
   pool<object> objects_;
   pool<key_list> lists_;
