@@ -23,6 +23,10 @@ constexpr sized_name by_prefix[] = {
     {"UI_bg", {640, 960}},
     {"zhen", {180, 180}},
     {"partical/", {160, 160}},
+    // Motes, stones and bolts come by the dozen, and much enlarged.
+    {"dibao", {12, 12}},
+    {"rock", {32, 32}},
+    {"skill_19_5", {20, 20}},
 };
 
 extent size_of(std::string_view name) {
