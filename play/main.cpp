@@ -24,6 +24,12 @@ std::vector<double> moments_over_show(const request& asked) {
   return moments;
 }
 
+// JSON has no infinity.
+bool has_finite_corners(const stage::drawn& item) {
+  return std::ranges::all_of(item.corners(),
+                             [](stage::point p) { return std::isfinite(p.x) && std::isfinite(p.y); });
+}
+
 int play_show(const request& asked) {
   const bool painting = asked.picture_path.has_value();
   const bool json_only = asked.trace || (!asked.moments.empty() && !painting);
@@ -41,7 +47,9 @@ int play_show(const request& asked) {
     if (painting) {
       frames.push_back({moment, {draw_list.begin(), draw_list.end()}});
     } else {
-      for (const stage::drawn& item : draw_list) std::cout << drawn_line(moment, item) << '\n';
+      for (const stage::drawn& item : draw_list) {
+        if (has_finite_corners(item)) std::cout << drawn_line(moment, item) << '\n';
+      }
     }
   }
   host.play_out();

@@ -3,7 +3,9 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -31,10 +33,10 @@ bool paintable(const stage::drawn& item, double zoom) {
 
 void paint_item(cairo_t* cr, const stage::drawn& item) {
   const stage::transform& map = item.to_scene;
-  const cairo_matrix_t matrix{map.xx, map.yx, map.xy, map.yy, map.x0, map.y0};
+  const auto [w, h] = item.look->size;
+  const cairo_matrix_t from_unit_square{map.xx * w, map.yx * w, map.xy * h, map.yy * h, map.x0, map.y0};
   cairo_save(cr);
-  cairo_transform(cr, &matrix);
-  cairo_scale(cr, item.look->size.width, item.look->size.height);
+  cairo_transform(cr, &from_unit_square);
   cairo_rectangle(cr, 0, 0, 1, 1);
   cairo_clip(cr);
 
@@ -95,7 +97,9 @@ void write_picture(const std::string& path, stage::extent screen, const std::vec
   cairo_status_t status = cairo_status(cr);
   if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_write_to_png(sheet.get(), path.c_str());
   if (status != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error("cannot write " + path + ": " + cairo_status_to_string(status));
+    const char* cause =
+        status == CAIRO_STATUS_WRITE_ERROR ? std::strerror(errno) : cairo_status_to_string(status);
+    throw std::runtime_error("cannot write " + path + ": " + cause);
   }
 }
 

@@ -144,6 +144,8 @@ request parse_command_line(int argc, const char* const* argv) {
   call.add_option("ENTRY", typed.entry, "An entry point, such as obj_launch")->required();
   call.add_option("ARG", typed.arguments, "Its arguments after user_data");
   add_show_options(call, typed, asked);
+  call.footer(
+      "A hero that is called alone is hidden, unless the step shows it as obj_idle and obj_enter do.");
 
   try {
     app.parse(arguments_for_parser(argc, argv));
@@ -164,6 +166,8 @@ request parse_command_line(int argc, const char* const* argv) {
   const double side = parse_number(typed.side, "--side");
   if (std::abs(side) != 1) reject("--side", "1 or -1", typed.side);
   asked.settings = parse_settings(typed);
+  if (const auto& path = asked.picture_path; path && path->starts_with("--"))
+    reject("--picture", "a file", *path);
   if (typed.at) asked.moments = parse_moments(*typed.at);
   asked.open =
       skill ? whole_road(typed, side) : single_call(typed.script, typed.entry, typed.arguments, side);

@@ -122,7 +122,7 @@ host::entry_call host::begin_call(script_id who, std::string_view entry) {
   begun.made.show = slot_of(begun.id);
   begun.messages.clear();
   begun.posted_end = false;
-  begun.last_event = now_;
+  begun.last_event.reset();
   begun.skill_to_launch = nullptr;
   return {*this, called, begun, entry};
 }
@@ -131,16 +131,17 @@ host::entry_call host::begin_call(script_id who, std::string_view entry) {
 void host::finish_call(const entry_call& running) {
   show& queued = running.current;
   const bool made_nothing = queued.made.objects.empty() && queued.made.lists.empty();
-  if (made_nothing && queued.messages.empty()) return release(queued);
+  if (made_nothing && !queued.last_event) return release(queued);
   if (queued.posted_end || made_nothing) {
-    schedule(queued, std::max(queued.last_event, scene_.pending_until(queued.made)), event::action::review);
+    schedule(queued, std::max(queued.last_event.value_or(now_), scene_.pending_until(queued.made)),
+             event::action::review);
   }
 }
 
 // The clock.
 
 void host::schedule(show& source, double time, event::action what, std::uint64_t subject) {
-  source.last_event = std::max(source.last_event, time);
+  source.last_event = std::max(source.last_event.value_or(time), time);
   events_.push({time, ++last_serial_, what, source.id, subject});
 }
 

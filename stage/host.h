@@ -154,7 +154,7 @@ class host {
     belongings made;
     std::vector<message> messages;
     bool posted_end = false;
-    double last_event = 0;
+    std::optional<double> last_event;
     const battle::script* skill_to_launch = nullptr;  // at its "skill" message
     script_id target{};
   };

@@ -105,6 +105,7 @@ TEST_F(Play, WritesAPictureOrSaysThatItCannot) {
     EXPECT_EQ(lines_of("show.png").at(0), "\x89PNG\r");
     std::filesystem::remove(folder / "show.png");
   }
+  EXPECT_EQ(play("skill 1 --picture show.png --screen 1x0.8 --asset-size 0.8x1.7e308"), 0);
   EXPECT_EQ(play("skill 1 --picture nowhere/show.png"), 1);
   EXPECT_THAT(err, ElementsAre(HasSubstr("nowhere/show.png")));
 }
@@ -132,6 +133,7 @@ TEST_F(Play, BadUsageGetsOneLineAndExitsWith2) {
       {"skill 1 --screen 640", "--screen"},
       {"skill 1 --seed x", "--seed"},
       {"skill 1 --run-time -1", "--run-time"},
+      {"skill 1 --picture --trace", "--picture"},
       {"skill 1 --at 5,3", "rising"},
       {"skill 1 --at 5,", "--at"},
   };

@@ -92,6 +92,18 @@ TEST_F(Release, TakesItsBindingsOffOthersObjectsAndLeavesTheirValues) {
   EXPECT_THAT(only(300).middle, is_at(30, 10));
 }
 
+TEST_F(Release, WaitsForAHandedOverAnimationOfAnotherCall) {
+  scene_obj body{};
+  scene_obj stand_in{};
+  run([&](user_data ud) {
+    body = add_image(ud, {.image_name = "body"});
+    api_scene_obj_set_param(ud, body, param::visible, 0);
+    stand_in = add_animation(ud, {.anim_name = "punch"});
+  });
+  run([&](user_data ud) { api_bind_animation_finish(ud, stand_in, body); });
+  EXPECT_THAT(assets_at(200), ElementsAre("body"));
+}
+
 using Faults = workbench;
 
 TEST_F(Faults, NameTheirCallWhichIsSkippedWhileTheShowPlaysOn) {
