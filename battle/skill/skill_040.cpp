@@ -9,7 +9,7 @@ constexpr single_anim_skill show{
                .glow = blue_glow,
                .base_scale = 1.5,
                .base_glow_scale = 1.3},
-    .main_anim = {.anim_name = "skill_40", .size = 12, .off_target = point{0, 80}},
+    .main_anim = {.anim_name = "skill_40", .size = 12, .off_target = {0, 80}},
     .hit = 600,
     .end = 2500,
     .shakes = {700, 1000},

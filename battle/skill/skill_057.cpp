@@ -11,7 +11,7 @@ constexpr single_anim_skill show{
                .base_glow_scale = 1.3,
                .launch_flash_scale = {1.8, 3},
                .launch_flash_keys = {{0, 0.5}, {300, 0.8}, {900, 0.8}, {1200, 0}}},
-    .main_anim = {.anim_name = "skill_57", .play_count = 2, .size = 5, .off_target = point{-100, -200}},
+    .main_anim = {.anim_name = "skill_57", .play_count = 2, .size = 5, .off_target = {-100, -200}},
     .hit = 600,
     .end = 2500,
 };

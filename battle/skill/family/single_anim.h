@@ -1,4 +1,4 @@
-// Single animations: a circle opens at the caster, and one large animation plays, alike for both facings.
+// Single animations: an upright circle opens at the caster, and one large animation plays at the opponent.
 #pragma once
 
 #include "battle/skill/show.h"
@@ -8,14 +8,12 @@ namespace battle {
 struct single_anim {
   std::string_view anim_name{};
   int play_count = 1;
-  double size = 1;  // times the launch's scale
-  // How far from the hurt point it stands. Unset, it plays on the caster instead.
-  std::optional<point> off_target = point{0, 0};
+  double size = 1;     // times the launch's scale
+  point off_target{};  // how far from the hurt point it stands
 };
 
 struct single_anim_skill {
   circle_preset circle{};
-  double circle_scale = 1.0;
   double circle_start = 200;
   single_anim main_anim{};
   double hit = 0;
