@@ -2,6 +2,7 @@
 #include "battle/host/api.h"
 
 #include "stage/operation.h"
+#include "stage/skill_data.h"
 
 namespace battle {
 namespace {
@@ -58,9 +59,6 @@ bool take_arguments(const operation& op, std::span<const msg_arg> arguments, sta
   }
   return true;
 }
-
-// A hurt action would break the hold that the sealing skills have on the target's body.
-double usual_bear_action(double skillid) { return skillid == 70 || skillid == 75 || skillid == 102 ? 0 : 1; }
 
 bool in_order(const operation& op, double lo, double hi) {
   return op.finite(lo) && op.finite(hi) && op.require(lo <= hi, "the lower bound is above the upper");
@@ -316,18 +314,18 @@ double api_scene_hero_get_mirror(user_data ud) {
 
 double api_scene_hero_get_attack(user_data ud, double skillid, attack_axis axis) {
   const operation op(ud, __func__);
-  const stage::point attack_point = op.settings().attack_point;
+  const stage::point attack_point = op.settings().attack_point.value_or(stage::attack_point_of(skillid));
   return op.answer(axis == attack_axis::x ? attack_point.x * op.side() : attack_point.y, skillid, axis);
 }
 
 double api_get_skill_data_launch_action(user_data ud, double skillid) {
   const operation op(ud, __func__);
-  return op.answer(op.settings().launch_action.value_or(0), skillid);
+  return op.answer(op.settings().launch_action.value_or(stage::launch_action_of(skillid)), skillid);
 }
 
 double api_get_skill_data_bear_action(user_data ud, double skillid) {
   const operation op(ud, __func__);
-  return op.answer(op.settings().bear_action.value_or(usual_bear_action(skillid)), skillid);
+  return op.answer(op.settings().bear_action.value_or(stage::bear_action_of(skillid)), skillid);
 }
 
 double api_get_scr_w(user_data ud) {

@@ -16,12 +16,13 @@ inline constexpr std::string_view hero_asset = "hero";
 struct asset {
   std::string name;
   extent size;
+  point origin;         // the point that stands on an animation's place, unless its script sets gravity
   double run_time = 0;  // of one play, where it is an animation
 };
 
 class asset_library {
  public:
-  // A size or a run time given here holds for every asset.
+  // A size or a run time given here holds for every asset. An origin keeps its share of the size.
   asset_library(std::optional<extent> size, std::optional<double> run_time)
       : size_(size), run_time_(run_time) {}
 

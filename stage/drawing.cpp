@@ -15,17 +15,20 @@ using battle::obj_param;
 double or_else(double anchor, double otherwise) { return std::isnan(anchor) ? otherwise : anchor; }
 
 point gravity_of(const object& obj, extent size) {
-  point usual{size.width / 2, size.height / 2};
+  point usual = obj.look ? obj.look->origin : point{};
   if (obj.kind == obj_kind::image) usual = {0, 0};
-  if (obj.is_body) usual.y = size.height;
+  if (obj.is_body) usual = {size.width / 2, size.height};
   return {or_else(obj.params[obj_param::gravityx], usual.x),
           or_else(obj.params[obj_param::gravityy], usual.y)};
 }
 
 point center_of(const object& obj, extent size, point gravity) {
   point usual = obj.is_body ? point{size.width / 2, size.height / 2} : gravity;
-  // Held by its right edge, a band still stretches to the right and so across the screen.
-  if (gravity.x == size.width && obj.params[obj_param::mirror] == 0) usual.x = 0;
+  // Held by a point of its own choosing, an animation grows from its picture's left edge, wherever the
+  // mirror has put that edge. So a band held by its right end still stretches across the screen.
+  if (obj.kind == obj_kind::animation && !std::isnan(obj.params[obj_param::gravityx])) {
+    usual.x = obj.params[obj_param::mirror] != 0 ? size.width : 0;
+  }
   return {or_else(obj.params[obj_param::centerx], usual.x), or_else(obj.params[obj_param::centery], usual.y)};
 }
 

@@ -183,7 +183,11 @@ void host::deliver(const show& source, std::size_t index) {
   } else if (arrived.name == msg_name::skill && skill_to_launch) {
     const point caster_at = stance_of(casting.caster).at;
     const point release_point{caster_at.x + arrived.number(0), caster_at.y + arrived.number(1)};
-    launch(*skill_to_launch, casting, release_point, stance_of(casting.target).at, arrived.number(2));
+    // The middle of the target's body, which stands on the root's point.
+    const stance target = stance_of(casting.target);
+    const double body_height = assets_.find(hero_asset).size.height * target.scale;
+    launch(*skill_to_launch, casting, release_point, {target.at.x, target.at.y - body_height / 2},
+           arrived.number(2));
   } else if (arrived.name == msg_name::hit && hit_hero != script_id{}) {
     const double skillid = poster->script->skillid;
     const stance target = stance_of(hit_hero);

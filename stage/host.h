@@ -24,10 +24,10 @@ struct settings {
   extent screen{640, 960};
   std::uint64_t seed = 1;
 
-  // The skill data. Without these two, every skill has launch action 0 and nearly every one bear action 1.
+  // In place of every skill's own data, which stage/skill_data.h has.
   std::optional<double> launch_action{};
   std::optional<double> bear_action{};
-  point attack_point{20, -10};  // of a hero who faces right
+  std::optional<point> attack_point{};  // of a hero who faces right
 
   // In place of each placeholder asset's own.
   std::optional<extent> asset_size{};

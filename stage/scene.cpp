@@ -70,7 +70,11 @@ object& scene::clone(belongings& maker, handle original, double now) {
   copy.blend = source.blend;
   copy.is_body = source.is_body;
   copy.faces_left = source.faces_left;
-  copy.params = source.params;
+  // It looks and is held like its original, but not where the original's keys have taken it for now.
+  for (const obj_param kept : {obj_param::gravityx, obj_param::gravityy, obj_param::centerx,
+                               obj_param::centery, obj_param::mirror}) {
+    copy.params[kept] = source.params[kept];
+  }
   return copy;
 }
 

@@ -115,7 +115,7 @@ TEST(Hero, TheLaunchActionChoosesTheSkillAction) {
       {0, "0", "2100"},   {1.5, "0", "2100"}, {-1, "0", "2100"}, {12, "0", "2100"},
   };
   for (const auto& [action, skill_at, end_at] : cases) {
-    rehearsal show = perform(release_skill, 1, {.launch_action = action, .attack_point = {100, -200}});
+    rehearsal show = perform(release_skill, 1, {.launch_action = action, .attack_point = point{100, -200}});
     EXPECT_THAT(show.messages(), ElementsAre("0 begin", std::string(skill_at) + " skill 50 -100 0.5",
                                              std::string(end_at) + " end"));
   }
@@ -129,6 +129,33 @@ TEST(Hero, AllThreeClonesFanOutAroundTheBody) {
     EXPECT_THAT(feet, ElementsAre(is_at(320 + 104 * side, 495), is_at(320 + 64 * side, 480), is_at(320, 480),
                                   is_at(320 - 66 * side, 495)));
   }
+}
+
+// A clone has the body's look, but none of the place or size that keys give the body at that moment.
+TEST(Hero, ClonesStartFromTheBodysRestPose) {
+  const auto then = [](const hero_step& first, double moment, const hero_step& second) {
+    return [=](stage::host& host) {
+      const stage::script_id hero = host.load(hero_script, 1);
+      host.call(hero, "obj_idle", steps.obj_idle);
+      host.call(hero, "first", first);
+      host.advance_to(moment);
+      host.call(hero, "second", second);
+    };
+  };
+
+  // Knocked back by hurt action 2, the body is still away at the hurt's "end", where the shadow swells.
+  rehearsal knocked(then(get_hurt, 1500, release_skill), {.launch_action = 3, .bear_action = 2});
+  const std::vector<sight> heroes = knocked.at(1750, "hero");
+  ASSERT_THAT(heroes, SizeIs(2));
+  const sight& shadow = heroes[0].alpha < 1 ? heroes[0] : heroes[1];
+  EXPECT_THAT(shadow.middle, is_at(320, 380));  // it swells about the middle of a body 200 px tall
+
+  // Landing from its entry, the body is squashed at the "end", where the three clones fan out.
+  const hero_step enter = [](user_data ud) { steps.obj_enter(ud, 0, 0, 320, 480, 1, 2); };
+  rehearsal landed(then(enter, 1200, release_skill), {.launch_action = 11});
+  const std::vector<sight> fanned = landed.at(2000, "hero");
+  ASSERT_THAT(fanned, SizeIs(4));
+  for (const sight& clone : fanned) EXPECT_THAT(clone.scale, is_at(1, 1));
 }
 
 TEST(Hero, AnAttackAnimationStandsInForTheBodyUntilItEnds) {
@@ -173,7 +200,7 @@ TEST(Hero, TheBearActionChoosesTheHurtAction) {
 TEST(Road, LeadsFromTheCasterThroughTheScriptToTheTarget) {
   for (const double side : both_sides) {
     rehearsal show([=](stage::host& host) { host.cast(*battle::find_skill(69), host.set_scene(0.5, side)); },
-                   {.launch_action = 1, .attack_point = {100, -200}});
+                   {.launch_action = 1, .attack_point = point{100, -200}});
     EXPECT_THAT(show.messages("skill/skill_069"),
                 ElementsAre("500 begin", "1000 zhendong 3", "1000 zhendong 4", "1300 hit", "3300 end"));
     const std::vector<sight> heroes = show.at(0, "hero");
@@ -181,7 +208,8 @@ TEST(Road, LeadsFromTheCasterThroughTheScriptToTheTarget) {
     const point target = heroes.at(1).foot;
     EXPECT_GT((target.x - caster.x) * side, 0);
     EXPECT_THAT(show.only(1100, "zhen2_1").middle, is_at(caster.x + 50 * side, caster.y - 100));
-    EXPECT_THAT(show.only(1100, "skill_1").middle, is_at(target.x, target.y + 30));
+    // The hurt point is the middle of the target's body, which is 200 px tall before the root's scale.
+    EXPECT_THAT(show.only(1100, "skill_1").middle, is_at(target.x, target.y - 200 * 0.5 / 2 + 30));
     EXPECT_THAT(show.at(1500, "hero").back().color, ElementsAre(1, 0.2, 0));
   }
 }

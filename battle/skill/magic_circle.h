@@ -16,7 +16,8 @@ namespace battle {
 enum class form {
   flat,     // lies on the ground, s wide and 0.3 s high, and turns slowly
   upright,  // stands before the caster, 0.6 s wide and s high
-  abs,      // hangs in the sky at a scene point, s wide and 0.4 s high, and does not grow
+  abs,      // hangs in the sky at a scene point, full size at once; its layers are squashed to 0.4 of their
+            // height before they turn, so they tumble as they spin instead of lying flat
   hurt,     // the upright rings alone, for the small circles where a shot lands
 };
 

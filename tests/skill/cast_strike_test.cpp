@@ -85,7 +85,7 @@ TEST(CastStrike, EachStrikeHasItsPlaceForBothFacings) {
       how.settings.asset_size = {100, 60};
       const sight seen = rehearsal(skillid, how).only(1500, strike);
       const point offset = side > 0 ? rightward : leftward;
-      EXPECT_THAT(seen.middle, is_at(how.dst.x + offset.x, how.dst.y + offset.y));
+      EXPECT_THAT(seen.place, is_at(how.dst.x + offset.x, how.dst.y + offset.y));
       EXPECT_EQ(seen.mirrored, mirrors && side < 0);
     }
   }

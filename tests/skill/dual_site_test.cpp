@@ -32,7 +32,7 @@ TEST(DualSite, TheBlastShiftsOnlyWhenMirrored) {
   for (const double side : both_sides) {
     const launch how = facing(side);
     rehearsal show(4, how);
-    EXPECT_THAT(show.only(600, "skill_4_3").middle, is_at(side > 0 ? 480 : -190, 440));
+    EXPECT_THAT(show.only(600, "skill_4_3").place, is_at(side > 0 ? 480 : -190, 440));
     EXPECT_EQ(show.only(600, "skill_4_3").mirrored, side < 0);
     EXPECT_THAT(show.only(600, "skill_4_4").middle, is_at(how.dst.x, 590));
   }

@@ -42,7 +42,7 @@ TEST(Reach, RunsFromTheCasterPastTheOpponentForBothFacings) {
   }
 }
 
-TEST(Reach, KeepsItsPivotForBothFacingsWhateverTheAssetMeasures) {
+TEST(Reach, GrowsFromItsPivotWhateverTheAssetMeasures) {
   const sight rightward = rehearsal(27).only(600, "skill_27");
   EXPECT_NEAR(rightward.left, 150, tolerance);
   EXPECT_NEAR(rightward.middle.y, 580, tolerance);
@@ -52,16 +52,21 @@ TEST(Reach, KeepsItsPivotForBothFacingsWhateverTheAssetMeasures) {
   EXPECT_NEAR(rehearsal(27, how).only(600, "skill_27").right, 470, tolerance);
   EXPECT_NEAR(rehearsal(29, how).only(600, "skill_29").middle.y, 600, tolerance);
 
+  // Held 450 px into a picture 100 px wide, the mirrored blast grows leftward from the picture's own edge.
   how.settings.asset_size = stage::extent{100, 300};
   const sight narrow = rehearsal(27, how).only(600, "skill_27");
-  EXPECT_NEAR(narrow.left, 470 - 450 * 2.4, tolerance);
+  EXPECT_NEAR(narrow.right, 470 - 450 + 100, tolerance);
+  EXPECT_NEAR(narrow.left, 470 - 450 + 100 - 100 * 2.4, tolerance);
   EXPECT_NEAR(narrow.middle.y, 580, tolerance);
 }
 
-TEST(Reach, HeldAtItsCentreStandsByTheFacing) {
-  EXPECT_THAT(rehearsal(18).only(600, "skill_18").middle, is_at(50, 520));
-  EXPECT_THAT(rehearsal(18, facing(-1)).only(600, "skill_18").middle, is_at(460, 520));
-  EXPECT_THAT(rehearsal(119, facing(-1)).only(600, "skill_119").middle, is_at(430, 520));
+// Held 110 px into the picture, at (50, 520) facing right and 20 px left of the release point facing left,
+// it grows toward the opponent from the edge that the hold leaves behind the caster.
+TEST(Reach, HeldAtItsCentreGrowsTowardTheOpponent) {
+  EXPECT_NEAR(rehearsal(18).only(600, "skill_18").left, 50 - 110, tolerance);
+  EXPECT_NEAR(rehearsal(18, facing(-1)).only(600, "skill_18").right, 460 + 110, tolerance);
+  EXPECT_NEAR(rehearsal(119, facing(-1)).only(600, "skill_119").right, 430 + 110, tolerance);
+  EXPECT_NEAR(rehearsal(119, facing(-1)).only(600, "skill_119").middle.y, 520, tolerance);
 }
 
 TEST(Reach, TheSecondAnimationFallsShortWhenMirrored) {

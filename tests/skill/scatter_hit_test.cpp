@@ -17,8 +17,7 @@ TEST(ScatterHit, EachBlowFallsWhereAndWhenItsDrawsSay) {
 
     const double band_x = side > 0 ? how.dst.x : how.dst.x + 300;
     for (std::size_t i = 0; i < blows.size(); ++i) {
-      EXPECT_THAT(blows[i].middle,
-                  is_at(band_x + *draws[3 * i].result, how.dst.y + *draws[3 * i + 1].result));
+      EXPECT_THAT(blows[i].place, is_at(band_x + *draws[3 * i].result, how.dst.y + *draws[3 * i + 1].result));
       EXPECT_EQ(1800 - blows[i].age, 500 + *draws[3 * i + 2].result);
       EXPECT_THAT(blows[i].scale, is_at(1, 1));
       EXPECT_EQ(blows[i].mirrored, side < 0);

@@ -30,16 +30,20 @@ sight sight_of(const stage::drawn& item) {
   const std::array<point, 4> corners = item.corners();
   const auto [left, right] = std::ranges::minmax(corners, {}, &point::x);
   const auto [top, bottom] = std::ranges::minmax(corners, {}, &point::y);
+  const bool mirrored = map.determinant() < 0;
+  // Mirroring flips the picture in its frame, and the origin is a point of the frame.
+  const point origin = item.look->origin;
   return {.asset = item.look->name,
           .middle = map({width / 2, height / 2}),
           .foot = map({width / 2, height}),
+          .place = map({mirrored ? width - origin.x : origin.x, origin.y}),
           .left = left.x,
           .right = right.x,
           .top = top.y,
           .bottom = bottom.y,
           .scale = {std::hypot(map.xx, map.xy), std::hypot(map.yx, map.yy)},
           .roll = std::atan2(-map.xy, map.yy) * 180 / std::numbers::pi,
-          .mirrored = map.determinant() < 0,
+          .mirrored = mirrored,
           .additive = item.blend.has_value(),
           .alpha = item.alpha,
           .color = item.color,

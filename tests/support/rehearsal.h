@@ -36,7 +36,8 @@ testing::Matcher<point> is_at(double x, double y);
 struct sight {
   std::string asset;
   point middle;
-  point foot;  // the middle of the picture's own bottom edge
+  point foot;   // the middle of the picture's own bottom edge
+  point place;  // where the asset's origin stands: the object's own point, unless its script sets gravity
   double left = 0, right = 0, top = 0, bottom = 0;
   point scale;      // its size in the scene over the asset's own, along the scene's axes
   double roll = 0;  // -180 to 180, as seen in the scene
