@@ -4,8 +4,8 @@ namespace battle {
 namespace {
 
 constexpr int bolt_count = 31;
-constexpr double par_move_time = 20;  // the first bolt's flight
-constexpr double bolt_stagger = 30;   // how much longer each further bolt flies
+constexpr double first_bolt_flight = 20;
+constexpr double bolt_stagger = 30;  // how much longer each further bolt flies
 constexpr double bolt_rest_time = 50;
 constexpr double bolt_fade_time = 50;
 
@@ -27,7 +27,7 @@ void bolt_stream(user_data ud, double pos_x, double scale, double start_time) {
     set_position(ud, bolt, {par_x, par_y});
     api_scene_obj_set_param(ud, bolt, param::roll, angle);
 
-    const double arrives = par_move_time + bolt_stagger * i;
+    const double arrives = first_bolt_flight + bolt_stagger * i;
     const double fades = arrives + bolt_rest_time;
     const double gone = fades + bolt_fade_time;
     play_keys(ud, bolt, start_time, {param::posx, param::posy},

@@ -12,8 +12,8 @@ constexpr int par_apear_time = 2000;
 constexpr double par_gather_time = 500;
 constexpr double par_move_time = 500;
 
-constexpr mote_cloud near_cloud{.min_scale = 0.5, .max_scale = 2.0, .draw_layer = 3};
-constexpr mote_cloud far_cloud{.min_scale = 0.1, .max_scale = 0.5, .draw_layer = 1};
+constexpr mote_cloud front_cloud{.min_scale = 0.5, .max_scale = 2.0, .draw_layer = 3};
+constexpr mote_cloud back_cloud{.min_scale = 0.1, .max_scale = 0.5, .draw_layer = 1};
 
 struct cloud_burst {
   double msg_delay = 0;
@@ -44,8 +44,8 @@ void gathering_cloud_launch(user_data ud, const gathering_cloud_skill& show, poi
       .gather_time = par_gather_time,
       .move_time = par_move_time,
   };
-  gather_motes(ud, motes, near_cloud);
-  gather_motes(ud, motes, far_cloud);
+  gather_motes(ud, motes, front_cloud);
+  gather_motes(ud, motes, back_cloud);
 
   for (const auto& [msg_delay, offset, halo_scale, burst_scale] : bursts) {
     const point at{dst.x + offset.x, dst.y + offset.y};

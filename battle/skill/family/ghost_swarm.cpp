@@ -4,9 +4,9 @@ namespace battle {
 namespace {
 
 constexpr std::size_t ghost_count = 31;
-constexpr double jihe_time = 500;      // "gathering": the flight to the column
-constexpr double stay_time = 400;      // each of the two holds
-constexpr double par_move_time = 200;  // the dart
+constexpr double jihe_time = 500;  // "gathering": the flight to the column
+constexpr double stay_time = 400;  // each of the two holds
+constexpr double dart_time = 200;
 constexpr double fade_time = 500;
 
 void ghost_sprite(user_data ud, std::string_view anim_name, scene_obj ghost_group, point target, double side,
@@ -21,7 +21,7 @@ void ghost_sprite(user_data ud, std::string_view anim_name, scene_obj ghost_grou
   const double start_x = -350 * side;
   const double gathers = random_time + jihe_time;
   const double darts = gathers + stay_time;
-  const double lands = darts + par_move_time;
+  const double lands = darts + dart_time;
   const double fades = lands + stay_time;
   const double gone = fades + fade_time;
 
@@ -55,7 +55,7 @@ void yougui(user_data ud, const ghost_swarm_skill& show, point target, double sc
                    .attach_delay = start_time,
                    .at = target,
                    .scale = 12,
-                   .bind_delay = start_time + par_move_time + 1100,
+                   .bind_delay = start_time + dart_time + 1100,
                    .keys = quick_flash});
 }
 

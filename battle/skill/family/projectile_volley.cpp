@@ -4,7 +4,7 @@ namespace battle {
 namespace {
 
 constexpr double first_wave = 600;
-constexpr double par_move_time = 500;  // the flight
+constexpr double flight_time = 500;
 
 }  // namespace
 
@@ -49,14 +49,14 @@ void projectile_shot(user_data ud, const volley_step& step, const projectile_arg
   set_pose(ud, shot, off_centre, scale, in_scene(from));
   if (mirror) api_scene_obj_set_param(ud, shot, param::mirror, *mirror);
   play_keys(ud, shot, start_time, {param::posx, param::posy},
-            {{0, {from.x, from.y}}, {par_move_time, {to.x, to.y}}});
+            {{0, {from.x, from.y}}, {flight_time, {to.x, to.y}}});
   play_keys(ud, shot, start_time, {param::alpha, param::scalex, param::scaley},
             {
                 {0, {1, 0, 0}},
                 {100, {0.3, scale, scale}},
-                {par_move_time, {1, scale, scale}},
-                {par_move_time + 300, {1, scale, scale}},
-                {par_move_time + 600, {0, 0, 0}},
+                {flight_time, {1, scale, scale}},
+                {flight_time + 300, {1, scale, scale}},
+                {flight_time + 600, {0, 0, 0}},
             });
   attach(ud, start_time, shot, skill_root, 3);
 }
