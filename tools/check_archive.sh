@@ -14,6 +14,7 @@ if grep -Ev "$allowed" <<<"$needed"; then
   exit 1
 fi
 
+# Constant tables of pointers sit in .data.rel.ro, which the loader makes read-only once it has filled them in.
 if size -A "$archive" | awk '$1 ~ /^\.t?(data|bss)/ && $1 !~ /\.rel\.ro/ && $2 > 0' | grep .; then
   echo "$archive has the writable sections above" >&2
   exit 1

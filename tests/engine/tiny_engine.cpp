@@ -1,13 +1,17 @@
-// The least that links with the scripts: a host that draws nothing and only counts the "begin" messages.
-#include <cstdio>
+// The least that links with the scripts, as a shared library: a host that draws nothing and only counts the
+// "begin" messages.
+#include <cstddef>
+#include <utility>
 
 #include "battle/catalogue.h"
 #include "battle/host/api.h"
+#include "battle/messages.h"  // the game's own
+#include "stage/assets.h"     // the game's own
 
 namespace battle {
 
 void api_post_msg(user_data ud, double, msg_name name, std::span<const msg_arg>) {
-  if (name == msg_name::begin) ++*static_cast<std::size_t*>(ud.context);
+  if (name == msg_name::begin) ++static_cast<game::battle_messages*>(ud.context)->shows_begun;
 }
 
 scene_obj api_my_root(user_data) { return {}; }
@@ -52,8 +56,8 @@ double api_scene_hero_get_mirror(user_data) { return 0; }
 double api_scene_hero_get_attack(user_data, double, attack_axis) { return 0; }
 double api_get_skill_data_launch_action(user_data, double) { return 0; }
 double api_get_skill_data_bear_action(user_data, double) { return 0; }
-double api_get_scr_w(user_data) { return 640; }
-double api_get_scr_h(user_data) { return 960; }
+double api_get_scr_w(user_data) { return game::stage_width; }
+double api_get_scr_h(user_data) { return game::stage_height; }
 
 double api_get_random(user_data, int random_min, int) { return random_min; }
 double script_random(user_data, int lo, int) { return lo; }
@@ -61,9 +65,9 @@ double script_random(user_data, double lo, double) { return lo; }
 
 }  // namespace battle
 
-int main() {
-  std::size_t begun = 0;
-  const battle::user_data ud{&begun};
+std::pair<std::size_t, std::size_t> play_every_script() {
+  game::battle_messages messages;
+  const battle::user_data ud{&messages};
   for (const battle::script& script : battle::catalogue()) {
     script.obj_preload(ud);
     script.obj_init(ud);
@@ -71,6 +75,5 @@ int main() {
     if (script.obj_launch) script.obj_launch(ud, 160, 600, 480, 560, 0.8);
     if (script.hero) script.hero->obj_skill(ud, 1, 160, 600, 0.8);
   }
-  std::printf("%zu of %zu scripts began their show\n", begun, battle::catalogue().size());
-  return begun == battle::catalogue().size() ? 0 : 1;
+  return {messages.shows_begun, battle::catalogue().size()};
 }
