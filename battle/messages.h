@@ -1,4 +1,4 @@
-// Timeline messages: how a script tells the host what happens when.
+// Timeline messages (`timeline_msg`): how a script tells the host what happens when.
 #pragma once
 
 #include <string_view>

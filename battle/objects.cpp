@@ -120,7 +120,7 @@ scene_obj add_image(user_data ud, const image_args& image) {
 }
 
 scene_obj add_group(user_data ud, const group_args& group) {
-  const scene_obj obj = api_scene_obj_create(ud, obj_kind::group);
+  const scene_obj obj = api_scene_obj_create(ud, obj_kind::group_obj);
   attach(ud, at_once, obj, group.parent, group.draw_layer);
   set_position(ud, obj, group.at);
   if (group.scale) set_scale(ud, obj, *group.scale);

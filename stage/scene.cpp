@@ -29,7 +29,7 @@ param_values initial_params() {
 
 scene::scene() {
   for (handle& root : planes_) {
-    object& made = new_object(obj_kind::group);
+    object& made = new_object(obj_kind::group_obj);
     made.attached_at = 0;
     root = made.id;
   }
@@ -46,7 +46,7 @@ object& scene::new_object(obj_kind kind) {
 }
 
 handle scene::add_root(double now) {
-  object& root = new_object(obj_kind::group);
+  object& root = new_object(obj_kind::group_obj);
   root.is_root = true;
   attach(root, *find_object(root_of(plane::battle)), 2, now);
   return root.id;

@@ -52,7 +52,7 @@ struct object {
   slot first_binding = no_slot;  // in rising precedence
   slot first_child = no_slot;    // back to front
   slot next_sibling = no_slot;
-  battle::obj_kind kind = battle::obj_kind::group;
+  battle::obj_kind kind = battle::obj_kind::group_obj;
   std::optional<blend_mode> blend{};
   bool is_body = false;
   bool faces_left = false;

@@ -25,7 +25,7 @@ void flash_red(user_data ud, scene_obj body) {
             });
 }
 
-// Nothing shows. Hurt actions 3 and 4 are the same.
+// Nothing shows. Bear actions 3 and 4 come here too, for `hurt_action_3` and `hurt_action_4` are the same.
 void hurt_action_0(user_data ud) {
   post_begin(ud);
   post_end(ud, 0);

@@ -17,9 +17,9 @@ hero begin_cast(user_data ud, double skillid, double scale, double skill_delay =
   const scene_obj hero_root = api_my_root(ud);
   const scene_obj body = find_body(ud, hero_root);
   post_begin(ud);
-  const double attack_x = api_scene_hero_get_attack(ud, skillid, attack_axis::x);
-  const double attack_y = api_scene_hero_get_attack(ud, skillid, attack_axis::y);
-  const msg_arg arguments[] = {attack_x * scale, attack_y * scale, scale};
+  const point attack_point{api_scene_hero_get_attack(ud, skillid, attack_axis::x),
+                           api_scene_hero_get_attack(ud, skillid, attack_axis::y)};
+  const msg_arg arguments[] = {attack_point.x * scale, attack_point.y * scale, scale};
   api_post_msg(ud, skill_delay, msg_name::skill, arguments);
   return {hero_root, body};
 }

@@ -26,7 +26,7 @@ scene_obj api_my_skill_root(user_data ud);
 scene_obj api_mgr_root(user_data ud);
 // For a skill script: the root of the hero who casts it.
 scene_obj api_my_skill_launch_hero_root(user_data ud);
-// For a skill script: the root of the hero it is aimed at.
+// For a skill script: `bear_root`, the root of the hero it is aimed at.
 scene_obj api_my_skill_positive_hero_root(user_data ud);
 
 // Scene objects.

@@ -22,7 +22,7 @@ enum class scene_obj : std::uint64_t {};
 enum class param_auto : std::uint64_t {};  // a list of keys over one to four parameters
 
 enum class obj_kind : std::uint8_t {
-  group,      // draws nothing and only carries children; its name is ""
+  group_obj,  // draws nothing and only carries children; its name is ""
   image,      // a still picture
   animation,  // a frame animation
   partical,   // a particle emitter

@@ -25,9 +25,9 @@ void open_show(user_data ud, point root_at, show_times times);
 // The hero on whom a piece of the show plays.
 enum class show_site { caster, opponent };
 
-// For a child of skill_root: `drop` below the release point, or below the hurt point `dst`.
-constexpr position below(show_site site, point dst, double drop) {
-  return site == show_site::opponent ? in_scene(dst.x, dst.y + drop) : position{0, drop};
+// For a child of skill_root: `drop` below the release point, or below `hurt_point`.
+constexpr position below(show_site site, point hurt_point, double drop) {
+  return site == show_site::opponent ? in_scene(hurt_point.x, hurt_point.y + drop) : position{0, drop};
 }
 
 // An emitter at the screen's bottom left corner, for both facings. Its file spreads the particles from there.

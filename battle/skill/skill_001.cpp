@@ -3,7 +3,7 @@
 
 namespace battle::skill_001 {
 
-constexpr aura_skill show{
+constexpr speed_line_aura_skill show{
     .circle = {.circle_form = form::flat},
     .anims = {{.anim_name = "skill_1", .drop = 20}},
 };

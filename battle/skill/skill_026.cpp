@@ -1,4 +1,4 @@
-// A rippling shield of ice rises just in front of the caster and flares blue.
+// A rippling shield of ice rises just in front of the caster and flares blue (`shield_skill`).
 #include "battle/skill/show.h"
 
 namespace battle::skill_026 {

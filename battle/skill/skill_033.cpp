@@ -3,7 +3,7 @@
 
 namespace battle::skill_033 {
 
-constexpr aura_skill show{
+constexpr speed_line_aura_skill show{
     .circle = {.circle_form = form::flat, .circle_set = 10, .glow = red_glow, .launch_flash_scale = {2, 0.6}},
     .circle_drop = 30,
     .anims = {{.anim_name = "skill_33_1", .drop = 20},

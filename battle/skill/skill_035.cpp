@@ -1,4 +1,4 @@
-// A second circle opens under the opponent, dust rises, and a stomp comes down on it.
+// A second circle opens under the opponent, dust rises, and a stomp comes down on it (`stomp_skill`).
 #include "battle/skill/show.h"
 
 namespace battle::skill_035 {

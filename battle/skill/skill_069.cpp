@@ -3,7 +3,7 @@
 
 namespace battle::skill_069 {
 
-constexpr aura_skill show{
+constexpr speed_line_aura_skill show{
     .circle = {.circle_form = form::flat, .launch_flash_keys = {{0, 0.5}, {300, 0.8}, {900, 0.8}, {1200, 0}}},
     .site = show_site::opponent,
     .anims = {{.anim_name = "skill_1", .drop = 30, .tint = color{0.9, 0.5, 0.2}}},

@@ -5,7 +5,7 @@ namespace battle::skill_071 {
 
 constexpr color rust_red{0.7, 0.4, 0.4};
 
-constexpr aura_skill show{
+constexpr speed_line_aura_skill show{
     .circle = {.circle_form = form::flat, .circle_set = 5, .glow = red_glow, .launch_flash_scale = {2, 0.6}},
     .anims = {{.anim_name = "skill_33_1", .tint = rust_red},
               {.anim_name = "skill_33_2",

@@ -3,7 +3,7 @@
 
 namespace battle::skill_118 {
 
-constexpr aura_skill show{
+constexpr speed_line_aura_skill show{
     .circle = {.circle_form = form::flat, .circle_set = 4, .still_ring = true, .launch_flash_scale = {2, 2}},
     .circle_start = 0,
 };

@@ -3,7 +3,7 @@
 
 namespace battle::skill_127 {
 
-constexpr aura_skill show{
+constexpr speed_line_aura_skill show{
     .circle = {.circle_form = form::flat, .circle_set = 12, .launch_flash_scale = {2, 2}},
     .site = show_site::opponent,
     .anims = {{.anim_name = "skill_1", .drop = 30, .tint = color{0.9, 0.5, 0.2}}},

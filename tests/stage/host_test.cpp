@@ -122,7 +122,7 @@ TEST_F(Faults, NameTheirCallWhichIsSkippedWhileTheShowPlaysOn) {
     const char* cause;
     script_body body;
   };
-  const auto loose_group = [](user_data ud) { return api_scene_obj_create(ud, obj_kind::group); };
+  const auto loose_group = [](user_data ud) { return api_scene_obj_create(ud, obj_kind::group_obj); };
   const misuse cases[] = {
       {"api_scene_obj_get_width", "null", [](user_data ud) { api_scene_obj_get_width(ud, scene_obj{}); }},
       {"api_scene_obj_clone", "released",

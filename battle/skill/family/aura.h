@@ -1,4 +1,4 @@
-// Auras: over a flat circle at the caster, up to two animations wrap a hero, with speed lines above.
+// Speed-line auras: over a flat circle at the caster, up to two animations wrap a hero under speed lines.
 #pragma once
 
 #include "battle/skill/show.h"
@@ -22,7 +22,7 @@ struct aura_anim {
   std::optional<color> tint{};
 };
 
-struct aura_skill {
+struct speed_line_aura_skill {
   circle_preset circle{};
   double circle_drop = 0;  // how far below the release point it lies
   double circle_start = 200;
@@ -32,6 +32,7 @@ struct aura_skill {
   aura_size speed_lines_size = times_scale(3);
 };
 
-void aura_launch(user_data ud, const aura_skill& show, point src, point dst, double scale);
+void aura_launch(user_data ud, const speed_line_aura_skill& show, point release_point, point hurt_point,
+                 double scale);
 
 }  // namespace battle

@@ -18,7 +18,7 @@ struct binding_stream_skill {
   short_list<binding_stream_effect, 2> effects{};  // started with the hit, above the hurt point
 };
 
-void binding_stream_launch(user_data ud, const binding_stream_skill& show, point src, point dst,
-                           double scale);
+void binding_stream_launch(user_data ud, const binding_stream_skill& show, point release_point,
+                           point hurt_point, double scale);
 
 }  // namespace battle

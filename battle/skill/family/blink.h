@@ -1,4 +1,4 @@
-// Blinks: the caster vanishes behind a puff and comes back on the same spot behind another.
+// Blinks (`blink_skill`): the caster vanishes behind a puff and comes back on the same spot behind another.
 #pragma once
 
 #include "battle/skill/show.h"

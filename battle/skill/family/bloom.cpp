@@ -52,10 +52,11 @@ scene_obj bloom_anim(user_data ud, const bloom_args& bloom, double scale) {
                             .scale = bloom.size * scale});
 }
 
-void bolt_bloom_launch(user_data ud, const bolt_bloom_skill& show, point src, point dst, double scale) {
-  open_show(ud, src, {.hit = 3700, .end = 5000});
+void bolt_bloom_launch(user_data ud, const bolt_bloom_skill& show, point release_point, point hurt_point,
+                       double scale) {
+  open_show(ud, release_point, {.hit = 3700, .end = 5000});
   const double side = api_scene_hero_launch_get_side(ud);
-  mofazhen(ud, show.circle, src.x, src.y, 1.2, show.circle_start);
+  mofazhen(ud, show.circle, release_point.x, release_point.y, 1.2, show.circle_start);
 
   bloom_anim(ud, {.anim_name = "skill_19_1", .play_count = 9}, scale);
   bloom_anim(ud, {.anim_name = "skill_19_2", .play_count = 9}, scale);
@@ -65,11 +66,11 @@ void bolt_bloom_launch(user_data ud, const bolt_bloom_skill& show, point src, po
 
   // "Fei" is flight. It counts from the launch, so the bolts leave 600 ms before that flower has played.
   const double start_fei_time = api_get_animation_time(ud, hua4_ani);
-  bolt_stream(ud, dst.x - src.x + 300 * side, scale, start_fei_time);
+  bolt_stream(ud, hurt_point.x - release_point.x + 300 * side, scale, start_fei_time);
 
   flash_image(ud, {.image_name = show.halo,
                    .attach_delay = 3400,
-                   .at = in_scene(dst.x, dst.y - 150),
+                   .at = in_scene(hurt_point.x, hurt_point.y - 150),
                    .scale = 8,
                    .keys = {{0, 0}, {600, 1.0}, {1400, 1.0}, {1600, 0}}});
   flash_image(ud, {.image_name = show.halo,

@@ -1,4 +1,4 @@
-// Blooms: over a flat circle, several animations open together on the caster, and flashes follow.
+// Blooms (`bloom_skill`): over a flat circle, animations open together on the caster, and flashes follow.
 #pragma once
 
 #include "battle/skill/show.h"
@@ -24,6 +24,7 @@ struct bolt_bloom_skill {
   std::string_view halo{};  // the image of both flashes
 };
 
-void bolt_bloom_launch(user_data ud, const bolt_bloom_skill& show, point src, point dst, double scale);
+void bolt_bloom_launch(user_data ud, const bolt_bloom_skill& show, point release_point, point hurt_point,
+                       double scale);
 
 }  // namespace battle

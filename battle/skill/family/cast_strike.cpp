@@ -7,8 +7,8 @@ constexpr double cast_start = 600;
 
 }  // namespace
 
-double cast_strike_launch(user_data ud, const cast_strike_skill& show, point src, double scale) {
-  open_show(ud, src, {.hit = show.hit, .end = show.end});
+double cast_strike_launch(user_data ud, const cast_strike_skill& show, point release_point, double scale) {
+  open_show(ud, release_point, {.hit = show.hit, .end = show.end});
   const double bool_side = api_scene_hero_launch_get_bool_side(ud);
   position at;
   if (show.setback) at.x = bool_side == 1 ? *show.setback : -*show.setback;
@@ -39,14 +39,15 @@ void attach_target_anim(user_data ud, scene_obj target_anim, const cast_strike_t
   attach(ud, target.attach_delay, target_anim, skill_root, 2);
 }
 
-void gust_strike_launch(user_data ud, const gust_strike_skill& show, point src, point dst, double scale) {
+void gust_strike_launch(user_data ud, const gust_strike_skill& show, point release_point, point hurt_point,
+                        double scale) {
   constexpr double feng_w = 130;  // "wind width"
-  open_show(ud, src, {.hit = 1200, .end = 2800});
+  open_show(ud, release_point, {.hit = 1200, .end = 2800});
   const bool faces_left = api_scene_hero_launch_get_side(ud) == -1;
   anchor_points pivot{.gravityy = share(0.5)};
   if (faces_left) pivot.gravityx = pixels(feng_w);
 
-  mofazhen(ud, show.circle, src.x, src.y, 1.2, 200);
+  mofazhen(ud, show.circle, release_point.x, release_point.y, 1.2, 200);
   const scene_obj caster_anim = add_animation(ud, {.anim_name = "skill_2_1",
                                                    .attach_delay = cast_start,
                                                    .anchor = pivot,
@@ -54,9 +55,11 @@ void gust_strike_launch(user_data ud, const gust_strike_skill& show, point src, 
                                                    .mirror = only_if(faces_left, 1),
                                                    .tint = show.tint});
   const double cast_end = cast_start + api_get_animation_time(ud, caster_anim);
-  add_target_anim(
-      ud, "skill_2_2",
-      {.attach_delay = cast_end, .at = {dst.x, dst.y + 30}, .scale = 4 * scale, .tint = show.tint});
+  add_target_anim(ud, "skill_2_2",
+                  {.attach_delay = cast_end,
+                   .at = {hurt_point.x, hurt_point.y + 30},
+                   .scale = 4 * scale,
+                   .tint = show.tint});
   shake_pair(ud, 1000);
 }
 

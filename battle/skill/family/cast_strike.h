@@ -1,5 +1,6 @@
 // Cast-strikes: an animation plays at the caster, and when it has run, a second one strikes the opponent.
-// Only what is chained to the cast moves with its run time; "hit", "end" and the shakes keep their moments.
+// What is chained to the cast (`anim_chain`) waits until one play of it has run, and so moves with its run
+// time; "hit", "end" and the shakes keep their moments.
 #pragma once
 
 #include "battle/skill/show.h"
@@ -20,7 +21,8 @@ struct cast_strike_skill {
 };
 
 // Opens the show and plays the cast. Returns the moment at which the cast has run, for the strike to follow.
-[[nodiscard]] double cast_strike_launch(user_data ud, const cast_strike_skill& show, point src, double scale);
+[[nodiscard]] double cast_strike_launch(user_data ud, const cast_strike_skill& show, point release_point,
+                                        double scale);
 
 // The strike: an animation that plays once at a scene point.
 struct cast_strike_target {
@@ -40,6 +42,7 @@ struct gust_strike_skill {
   circle_preset circle{};
   std::optional<color> tint{};  // of both animations
 };
-void gust_strike_launch(user_data ud, const gust_strike_skill& show, point src, point dst, double scale);
+void gust_strike_launch(user_data ud, const gust_strike_skill& show, point release_point, point hurt_point,
+                        double scale);
 
 }  // namespace battle

@@ -6,6 +6,6 @@
 
 namespace battle {
 
-void caster_only_launch(user_data ud, const circle_preset& circle, point src, double scale);
+void caster_only_launch(user_data ud, const circle_preset& circle, point release_point, double scale);
 
 }  // namespace battle

@@ -1,4 +1,5 @@
-// Dual-site storms: wind gathers on the caster while a storm stands on the opponent and strikes three times.
+// Dual-site storms (`dual_site_skill`): wind gathers on the caster while a storm stands on the opponent and
+// strikes three times.
 #pragma once
 
 #include "battle/skill/show.h"
@@ -6,9 +7,10 @@
 namespace battle {
 
 // Opens the show: the circle, the wind and the storm.
-void dual_site_storm(user_data ud, const circle_preset& circle, point src, point dst, double scale);
+void dual_site_storm(user_data ud, const circle_preset& circle, point release_point, point hurt_point,
+                     double scale);
 
 // The storm's three impacts and its shake.
-void dual_site_strikes(user_data ud, point src, point dst);
+void dual_site_strikes(user_data ud, point release_point, point hurt_point);
 
 }  // namespace battle

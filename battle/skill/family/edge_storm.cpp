@@ -2,14 +2,14 @@
 
 namespace battle {
 
-void edge_storm_launch(user_data ud, const edge_storm_skill& show, point src) {
-  announce_storm(ud, show, src);
+void edge_storm_launch(user_data ud, const edge_storm_skill& show, point release_point) {
+  announce_storm(ud, show, release_point);
   open_storm_circle(ud, show);
   blow_storm(ud, show);
 }
 
-void announce_storm(user_data ud, const edge_storm_skill& show, point src) {
-  open_show(ud, src, {.hit = 1500, .end = show.end});
+void announce_storm(user_data ud, const edge_storm_skill& show, point release_point) {
+  open_show(ud, release_point, {.hit = 1500, .end = show.end});
   shake_pairs(ud, {500, 1500, 2500});
 }
 

@@ -25,12 +25,12 @@ struct edge_storm_skill {
   double end = 3200;
 };
 
-void edge_storm_launch(user_data ud, const edge_storm_skill& show, point src);
+void edge_storm_launch(user_data ud, const edge_storm_skill& show, point release_point);
 
 // Its three steps, for a skill that puts something of its own between them.
 
 // Places the root and posts "begin", "hit", "end" and the shakes.
-void announce_storm(user_data ud, const edge_storm_skill& show, point src);
+void announce_storm(user_data ud, const edge_storm_skill& show, point release_point);
 void open_storm_circle(user_data ud, const edge_storm_skill& show);
 void blow_storm(user_data ud, const edge_storm_skill& show);
 

@@ -31,9 +31,11 @@ constexpr cloud_burst bursts[] = {
 
 }  // namespace
 
-void gathering_cloud_launch(user_data ud, const gathering_cloud_skill& show, point src, point dst) {
-  begin_show(ud, {dst.x, dst.y - gathering_height});
-  mofazhen(ud, show.circle, src.x - dst.x, src.y - dst.y + gathering_height, 1.2, 0);
+void gathering_cloud_launch(user_data ud, const gathering_cloud_skill& show, point release_point,
+                            point hurt_point) {
+  begin_show(ud, {hurt_point.x, hurt_point.y - gathering_height});
+  mofazhen(ud, show.circle, release_point.x - hurt_point.x, release_point.y - hurt_point.y + gathering_height,
+           1.2, 0);
 
   const mote_gathering motes{
       .mote_kind = obj_kind::animation,
@@ -48,7 +50,7 @@ void gathering_cloud_launch(user_data ud, const gathering_cloud_skill& show, poi
   gather_motes(ud, motes, back_cloud);
 
   for (const auto& [msg_delay, offset, halo_scale, burst_scale] : bursts) {
-    const point at{dst.x + offset.x, dst.y + offset.y};
+    const point at{hurt_point.x + offset.x, hurt_point.y + offset.y};
     post_effect(ud, msg_delay, {.script_path = "halo2", .at = at, .scale = halo_scale});
     post_effect(ud, msg_delay, {.script_path = "effect/eff_bo_zi", .at = at, .scale = burst_scale});
   }

@@ -15,6 +15,7 @@ struct gathering_cloud_skill {
   std::string_view mote_anim{};
 };
 
-void gathering_cloud_launch(user_data ud, const gathering_cloud_skill& show, point src, point dst);
+void gathering_cloud_launch(user_data ud, const gathering_cloud_skill& show, point release_point,
+                            point hurt_point);
 
 }  // namespace battle

@@ -61,11 +61,12 @@ void yougui(user_data ud, const ghost_swarm_skill& show, point target, double sc
 
 }  // namespace
 
-void ghost_swarm_launch(user_data ud, const ghost_swarm_skill& show, point src, point dst, double scale) {
-  open_show(ud, src, {.hit = 2500, .end = 3200});
+void ghost_swarm_launch(user_data ud, const ghost_swarm_skill& show, point release_point, point hurt_point,
+                        double scale) {
+  open_show(ud, release_point, {.hit = 2500, .end = 3200});
   const double side = api_scene_hero_launch_get_side(ud);
   mofazhen(ud, show.circle, 0, 0, 1.0, 50);
-  yougui(ud, show, {dst.x - src.x + 200 * side, dst.y - src.y}, scale, 600);
+  yougui(ud, show, {hurt_point.x - release_point.x + 200 * side, hurt_point.y - release_point.y}, scale, 600);
   shake_pair(ud, 1900);
 }
 

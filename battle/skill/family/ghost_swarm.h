@@ -13,6 +13,7 @@ struct ghost_swarm_skill {
   std::string_view flash_name = "halo_p";
 };
 
-void ghost_swarm_launch(user_data ud, const ghost_swarm_skill& show, point src, point dst, double scale);
+void ghost_swarm_launch(user_data ud, const ghost_swarm_skill& show, point release_point, point hurt_point,
+                        double scale);
 
 }  // namespace battle

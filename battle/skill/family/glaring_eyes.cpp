@@ -33,17 +33,19 @@ void still_pair(user_data ud, std::string_view eye_image) {
 
 }  // namespace
 
-void open_glaring_eyes(user_data ud, const glaring_eyes_skill& show, point src) {
-  begin_show(ud, src);
-  mofazhen(ud, show.circle, src.x, src.y + 220, 1.0, 0);
+void open_glaring_eyes(user_data ud, const glaring_eyes_skill& show, point release_point) {
+  begin_show(ud, release_point);
+  mofazhen(ud, show.circle, release_point.x, release_point.y + 220, 1.0, 0);
   const scene_obj launch_hero_root = api_my_skill_launch_hero_root(ud);
   shadow_clone(ud, find_body(ud, launch_hero_root), launch_hero_root, 0);
   glare_pair(ud, show.eye_image);
   still_pair(ud, show.eye_image);
   // The ramp starts before the attach, so this emits from 20 ms to 501 ms.
-  add_emitter(
-      ud,
-      {.emitter_file = show.emitter_file, .attach_delay = 20, .at = src, .bind_delay = 1, .stop_time = 500});
+  add_emitter(ud, {.emitter_file = show.emitter_file,
+                   .attach_delay = 20,
+                   .at = release_point,
+                   .bind_delay = 1,
+                   .stop_time = 500});
 }
 
 void finish_glaring_eyes(user_data ud) {

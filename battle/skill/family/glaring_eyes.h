@@ -12,7 +12,7 @@ struct glaring_eyes_skill {
 };
 
 // "begin", and all that is seen. A skill may add objects of its own before it finishes the show.
-void open_glaring_eyes(user_data ud, const glaring_eyes_skill& show, point src);
+void open_glaring_eyes(user_data ud, const glaring_eyes_skill& show, point release_point);
 // "hit" and "end". The circle outlasts both.
 void finish_glaring_eyes(user_data ud);
 

@@ -15,8 +15,9 @@ void lvguang(user_data ud, const glow_files& files, glow_stop_times stop_times, 
   emit(files.second, stop_times.second);
 }
 
-void caster_glow(user_data ud, const caster_glow_look& look, point src, double scale, point glow_at) {
-  caster_halos(ud, look.halo, {src.x, src.y - 150 * scale}, 300);
+void caster_glow(user_data ud, const caster_glow_look& look, point release_point, double scale,
+                 point glow_at) {
+  caster_halos(ud, look.halo, {release_point.x, release_point.y - 150 * scale}, 300);
   lvguang(ud, look.files, look.stop_times, glow_at, 700);
 }
 

@@ -32,6 +32,7 @@ struct caster_glow_look {
 };
 
 // The long glow of a charge: halos above the release point, then the emitters at the scene point `glow_at`.
-void caster_glow(user_data ud, const caster_glow_look& look, point src, double scale, point glow_at);
+void caster_glow(user_data ud, const caster_glow_look& look, point release_point, double scale,
+                 point glow_at);
 
 }  // namespace battle

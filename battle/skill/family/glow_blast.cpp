@@ -25,20 +25,21 @@ void baozha(user_data ud, const baozha_look& blast, point at, double start_time)
 
 }  // namespace
 
-void glow_blast_launch(user_data ud, const glow_blast_skill& show, point src, point dst, double scale) {
-  begin_show(ud, src);
+void glow_blast_launch(user_data ud, const glow_blast_skill& show, point release_point, point hurt_point,
+                       double scale) {
+  begin_show(ud, release_point);
   post_end(ud, 4500);
-  mofazhen(ud, show.circle, src.x, src.y, 1.0, 0);
-  caster_glow(ud, {.halo = show.caster_halo, .files = show.files, .stop_times = {3500, 4200}}, src, scale,
-              {src.x, src.y - show.glow_rise});
+  mofazhen(ud, show.circle, release_point.x, release_point.y, 1.0, 0);
+  caster_glow(ud, {.halo = show.caster_halo, .files = show.files, .stop_times = {3500, 4200}}, release_point,
+              scale, {release_point.x, release_point.y - show.glow_rise});
   huoxing(ud, 200);
   const scene_obj strike = add_animation(ud, {.anim_name = "skill_13_1",
                                               .draw_layer = 4,
                                               .attach_delay = 1200,
-                                              .at = in_scene(dst),
+                                              .at = in_scene(hurt_point),
                                               .scale = 3 * scale});
   const double ani_time = api_get_animation_time(ud, strike);
-  baozha(ud, show.blast, dst, ani_time + 1150);  // 50 ms before the animation ends
+  baozha(ud, show.blast, hurt_point, ani_time + 1150);  // 50 ms before the animation ends
 }
 
 }  // namespace battle

@@ -24,6 +24,7 @@ struct glow_blast_skill {
 };
 
 // "hit" follows the animation's run time and "end" does not, so a long animation puts "hit" after "end".
-void glow_blast_launch(user_data ud, const glow_blast_skill& show, point src, point dst, double scale);
+void glow_blast_launch(user_data ud, const glow_blast_skill& show, point release_point, point hurt_point,
+                       double scale);
 
 }  // namespace battle

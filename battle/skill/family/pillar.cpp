@@ -18,10 +18,10 @@ void creat_zhuzi(user_data ud, double pos_x, double pos_y, double scale, double 
 
 }  // namespace
 
-void pillar_launch(user_data ud, const pillar_skill& show, point src, double scale) {
-  open_show(ud, src, {.hit = 1200, .end = 2800});
+void pillar_launch(user_data ud, const pillar_skill& show, point release_point, double scale) {
+  open_show(ud, release_point, {.hit = 1200, .end = 2800});
   const double side = api_scene_hero_launch_get_side(ud);
-  mofazhen(ud, show.circle, src.x, src.y, show.circle_scale, 200);
+  mofazhen(ud, show.circle, release_point.x, release_point.y, show.circle_scale, 200);
   for (const pillar_spot& pillar : show.pillars) {
     creat_zhuzi(ud, pillar.forward * side, pillar.drop, show.pillar_scale, pillar.start_time);
   }

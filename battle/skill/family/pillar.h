@@ -18,6 +18,6 @@ struct pillar_skill {
   double pillar_scale = 1;               // the same near and far
 };
 
-void pillar_launch(user_data ud, const pillar_skill& show, point src, double scale);
+void pillar_launch(user_data ud, const pillar_skill& show, point release_point, double scale);
 
 }  // namespace battle

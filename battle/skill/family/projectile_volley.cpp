@@ -8,23 +8,24 @@ constexpr double flight_time = 500;
 
 }  // namespace
 
-void projectile_volley_launch(user_data ud, const projectile_volley_skill& show, point src, point dst) {
-  open_projectile_volley(ud, show.circle, src);
+void projectile_volley_launch(user_data ud, const projectile_volley_skill& show, point release_point,
+                              point hurt_point) {
+  open_projectile_volley(ud, show.circle, release_point);
   const double side = api_scene_hero_launch_get_side(ud);
   const std::optional<double> mirror = only_if(side == -1, 1);
   for (int i = 0; i < volley_shots; ++i) {
     const volley_step step = draw_volley_step(ud, show.spread, i);
-    const point from{src.x + step.random_x * side, dst.y + step.random_y};
+    const point from{release_point.x + step.random_x * side, hurt_point.y + step.random_y};
     // The shots close in to half their spread. This end of their way does not turn with the caster.
-    const point to{dst.x + step.random_x / 2, dst.y + step.random_y / 2};
+    const point to{hurt_point.x + step.random_x / 2, hurt_point.y + step.random_y / 2};
     muzzle_anim(ud, step, {.at = from, .mirror = mirror});
     projectile_shot(ud, step, {.anim_name = show.projectile_name, .from = from, .to = to, .mirror = mirror});
   }
-  close_projectile_volley(ud, dst, show.flash_name, held_flash);
+  close_projectile_volley(ud, hurt_point, show.flash_name, held_flash);
 }
 
-void open_projectile_volley(user_data ud, const circle_preset& circle, point src) {
-  open_show(ud, src, {.hit = 1500, .end = 3200});
+void open_projectile_volley(user_data ud, const circle_preset& circle, point release_point) {
+  open_show(ud, release_point, {.hit = 1500, .end = 3200});
   mofazhen(ud, circle, 0, 30, 1.2, 0);
 }
 
@@ -61,11 +62,11 @@ void projectile_shot(user_data ud, const volley_step& step, const projectile_arg
   attach(ud, start_time, shot, skill_root, 3);
 }
 
-void close_projectile_volley(user_data ud, point dst, std::string_view flash_name,
+void close_projectile_volley(user_data ud, point hurt_point, std::string_view flash_name,
                              const stored_keys& flash_keys) {
   flash_image(ud, {.image_name = flash_name,
                    .attach_delay = 800,
-                   .at = in_scene(dst),
+                   .at = in_scene(hurt_point),
                    .scale = 10,
                    .bind_delay = 1000,
                    .keys = flash_keys});

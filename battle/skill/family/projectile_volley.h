@@ -16,12 +16,13 @@ struct projectile_volley_skill {
   std::string_view flash_name{};
 };
 
-void projectile_volley_launch(user_data ud, const projectile_volley_skill& show, point src, point dst);
+void projectile_volley_launch(user_data ud, const projectile_volley_skill& show, point release_point,
+                              point hurt_point);
 
 // Its pieces, for a volley that takes another way. All points are scene points.
 
 // "begin", "hit", "end" and the caster's circle.
-void open_projectile_volley(user_data ud, const circle_preset& circle, point src);
+void open_projectile_volley(user_data ud, const circle_preset& circle, point release_point);
 
 struct muzzle_args {
   point at{};
@@ -41,7 +42,7 @@ struct projectile_args {
 void projectile_shot(user_data ud, const volley_step& step, const projectile_args& projectile);
 
 // The flash on the opponent, and the shake.
-void close_projectile_volley(user_data ud, point dst, std::string_view flash_name,
+void close_projectile_volley(user_data ud, point hurt_point, std::string_view flash_name,
                              const stored_keys& flash_keys);
 
 }  // namespace battle

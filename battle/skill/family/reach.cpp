@@ -10,13 +10,14 @@ anchor_points pivot_of(const reach_skill& show, double bool_side) {
 
 }  // namespace
 
-void reach_launch(user_data ud, const reach_skill& show, point src, point dst, double scale) {
-  reach_out(ud, show, src, scale);
-  reach_strike(ud, show, src, dst);
+void reach_launch(user_data ud, const reach_skill& show, point release_point, point hurt_point,
+                  double scale) {
+  reach_out(ud, show, release_point, scale);
+  reach_strike(ud, show, release_point, hurt_point);
 }
 
-void reach_out(user_data ud, const reach_skill& show, point src, double scale) {
-  open_show(ud, src, {.hit = show.hit, .end = show.end});
+void reach_out(user_data ud, const reach_skill& show, point release_point, double scale) {
+  open_show(ud, release_point, {.hit = show.hit, .end = show.end});
   const double bool_side = api_scene_hero_launch_get_bool_side(ud);
   mofazhen(ud, show.circle, 0, 0, 1.0, 200);
   add_animation(ud, {.anim_name = show.anim_name,
@@ -27,9 +28,9 @@ void reach_out(user_data ud, const reach_skill& show, point src, double scale) {
                      .mirror = bool_side});
 }
 
-void reach_strike(user_data ud, const reach_skill& show, point src, point dst) {
+void reach_strike(user_data ud, const reach_skill& show, point release_point, point hurt_point) {
   for (const double moment : show.impacts.at) {
-    hit_effect_pair(ud, moment, {dst.x, src.y}, show.impacts.halo, show.impacts.burst);
+    hit_effect_pair(ud, moment, {hurt_point.x, release_point.y}, show.impacts.halo, show.impacts.burst);
   }
   shake_pairs(ud, show.shakes);
 }

@@ -33,11 +33,11 @@ struct reach_skill {
 };
 
 // reach_out, then reach_strike.
-void reach_launch(user_data ud, const reach_skill& show, point src, point dst, double scale);
+void reach_launch(user_data ud, const reach_skill& show, point release_point, point hurt_point, double scale);
 
 // Opens the show and the circle, and adds the reaching animation.
-void reach_out(user_data ud, const reach_skill& show, point src, double scale);
+void reach_out(user_data ud, const reach_skill& show, point release_point, double scale);
 // Posts the impacts and the shakes. A reach runs level: it strikes the opponent at the caster's height.
-void reach_strike(user_data ud, const reach_skill& show, point src, point dst);
+void reach_strike(user_data ud, const reach_skill& show, point release_point, point hurt_point);
 
 }  // namespace battle

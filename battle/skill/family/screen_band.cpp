@@ -18,19 +18,20 @@ void stream_band(user_data ud, std::string_view anim_name, double posy, double s
 
 }  // namespace
 
-void band_launch(user_data ud, const screen_band_skill& show, point src, point dst, double scale) {
-  open_band(ud, show, src, scale);
-  band_impact(ud, show, src, dst);
+void band_launch(user_data ud, const screen_band_skill& show, point release_point, point hurt_point,
+                 double scale) {
+  open_band(ud, show, release_point, scale);
+  band_impact(ud, show, release_point, hurt_point);
 }
 
-void open_band(user_data ud, const screen_band_skill& show, point src, double scale) {
-  open_show(ud, src, {.hit = show.hit, .end = show.end});
+void open_band(user_data ud, const screen_band_skill& show, point release_point, double scale) {
+  open_show(ud, release_point, {.hit = show.hit, .end = show.end});
   mofazhen(ud, show.circle, 0, 0, 1.0, 200);
-  stream_band(ud, show.anim_name, src.y, scale);
+  stream_band(ud, show.anim_name, release_point.y, scale);
 }
 
-void band_impact(user_data ud, const screen_band_skill& show, point src, point dst) {
-  hit_effect_pair(ud, show.hit, {dst.x, src.y}, "bao_zi", show.burst);
+void band_impact(user_data ud, const screen_band_skill& show, point release_point, point hurt_point) {
+  hit_effect_pair(ud, show.hit, {hurt_point.x, release_point.y}, "bao_zi", show.burst);
 }
 
 void band_target_anim(user_data ud, std::string_view anim_name, point at, double scale) {
@@ -42,7 +43,8 @@ void band_target_anim(user_data ud, std::string_view anim_name, point at, double
                      .scale = 5 * scale});
 }
 
-void heavy_band_launch(user_data ud, const circle_preset& circle, point src, point dst, double scale) {
+void heavy_band_launch(user_data ud, const circle_preset& circle, point release_point, point hurt_point,
+                       double scale) {
   const screen_band_skill show{
       .circle = circle,
       .anim_name = "skill_41",
@@ -50,7 +52,7 @@ void heavy_band_launch(user_data ud, const circle_preset& circle, point src, poi
       .end = 2800,
       .burst = "effect/eff_bo_yellow",
   };
-  band_launch(ud, show, src, dst, scale);
+  band_launch(ud, show, release_point, hurt_point, scale);
   shake_pair(ud, show.hit);
 
   const double bool_side = api_scene_hero_launch_get_bool_side(ud);
@@ -59,7 +61,7 @@ void heavy_band_launch(user_data ud, const circle_preset& circle, point src, poi
                      .parent = mgr_root,
                      .draw_layer = 4,
                      .attach_delay = band_delay,
-                     .at = in_scene(dst.x + shift, src.y + 20),
+                     .at = in_scene(hurt_point.x + shift, release_point.y + 20),
                      .anchor = centred,
                      .scale = 3 * scale,
                      .mirror = bool_side});

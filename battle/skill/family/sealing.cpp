@@ -52,8 +52,8 @@ void give_back(user_data ud, scene_obj body) {
 
 }  // namespace
 
-void open_sealing(user_data ud, const sealing_skill& show, point src) {
-  begin_show(ud, src);
+void open_sealing(user_data ud, const sealing_skill& show, point release_point) {
+  begin_show(ud, release_point);
   mofazhen(ud, show.circle, 0, 0, 1.0, 0);
   const point centre = screen_centre(ud);
   hit_effect_pair(ud, hit_time, centre, "halo2hit", "effect/eff_bo_zi");
@@ -70,11 +70,11 @@ void sealing_centre_anim(user_data ud, std::string_view anim_name, int play_coun
                      .scale = 8 * scale});
 }
 
-void seal_target(user_data ud, point dst, double scale) {
+void seal_target(user_data ud, point hurt_point, double scale) {
   const scene_obj bear_body = find_body(ud, api_my_skill_positive_hero_root(ud));
   const point centre = screen_centre(ud);
   spin_away(ud, bear_body, scale);
-  pull_into_jar(ud, bear_body, centre.x - dst.x, centre.y - dst.y);
+  pull_into_jar(ud, bear_body, centre.x - hurt_point.x, centre.y - hurt_point.y);
   give_back(ud, bear_body);
 }
 

@@ -21,6 +21,7 @@ struct single_anim_skill {
   moments shakes{};
 };
 
-void single_anim_launch(user_data ud, const single_anim_skill& show, point src, point dst, double scale);
+void single_anim_launch(user_data ud, const single_anim_skill& show, point release_point, point hurt_point,
+                        double scale);
 
 }  // namespace battle

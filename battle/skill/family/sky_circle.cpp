@@ -13,10 +13,10 @@ void add_sky_flash(user_data ud, std::string_view image_name, point at) {
 
 }  // namespace
 
-void sky_circle_launch(user_data ud, const sky_circle_skill& show, point src, point dst) {
-  open_show(ud, src, {.hit = 1700, .end = 2800});
-  mofazhen(ud, show.mofazhen_abs, dst.x, dst.y - 350, 1.5, 200);
-  add_sky_flash(ud, show.flash_name, {dst.x, dst.y - 150});
+void sky_circle_launch(user_data ud, const sky_circle_skill& show, point release_point, point hurt_point) {
+  open_show(ud, release_point, {.hit = 1700, .end = 2800});
+  mofazhen(ud, show.mofazhen_abs, hurt_point.x, hurt_point.y - 350, 1.5, 200);
+  add_sky_flash(ud, show.flash_name, {hurt_point.x, hurt_point.y - 150});
   add_sky_flash(ud, show.screen_flash, screen_centre(ud));
   shake_pair(ud, 1700);
 }

@@ -11,6 +11,6 @@ struct sky_circle_skill {
   std::string_view screen_flash{};  // at the centre of the screen
 };
 
-void sky_circle_launch(user_data ud, const sky_circle_skill& show, point src, point dst);
+void sky_circle_launch(user_data ud, const sky_circle_skill& show, point release_point, point hurt_point);
 
 }  // namespace battle

@@ -24,14 +24,16 @@ void streak_shot(user_data ud, double start_x, double end_x, double y, double sc
 
 }  // namespace
 
-void streak_volley_launch(user_data ud, const streak_volley_skill& show, point src, point dst) {
-  open_show(ud, src, {.hit = 1500, .end = 4200});
+void streak_volley_launch(user_data ud, const streak_volley_skill& show, point release_point,
+                          point hurt_point) {
+  open_show(ud, release_point, {.hit = 1500, .end = 4200});
   mofazhen(ud, show.circle, 0, show.circle_drop, 1.4, 200);
   for (int i = 0; i < volley_shots; ++i) {
     const auto [par_scale, random_x, random_y, random_time] = draw_volley_step(ud, show.spread, i);
-    mofazhen(ud, show.hurt_mofazhen, dst.x - src.x + random_x, dst.y - src.y + random_y, par_scale / 10,
-             1000 + random_time);
-    streak_shot(ud, src.x, dst.x + random_x, dst.y + random_y, 2 * par_scale / 10, 600 + random_time);
+    mofazhen(ud, show.hurt_mofazhen, hurt_point.x - release_point.x + random_x,
+             hurt_point.y - release_point.y + random_y, par_scale / 10, 1000 + random_time);
+    streak_shot(ud, release_point.x, hurt_point.x + random_x, hurt_point.y + random_y, 2 * par_scale / 10,
+                600 + random_time);
   }
   shake_pair(ud, 1000);
 }

@@ -1,4 +1,5 @@
-// Streak volleys: green streaks fly level at the opponent, and a small circle opens where each one lands.
+// Streak volleys (`volley_skill`, whose scatter form is skill 031): green streaks fly level at the opponent,
+// and a small circle opens where each one lands.
 #pragma once
 
 #include "battle/skill/family/volley.h"
@@ -13,6 +14,7 @@ struct streak_volley_skill {
   volley_spread spread{};         // where the shots land, from the hurt point
 };
 
-void streak_volley_launch(user_data ud, const streak_volley_skill& show, point src, point dst);
+void streak_volley_launch(user_data ud, const streak_volley_skill& show, point release_point,
+                          point hurt_point);
 
 }  // namespace battle

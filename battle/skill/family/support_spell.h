@@ -12,10 +12,11 @@ struct support_spell_skill {
   glow_files files{};
 };
 
-void support_spell_launch(user_data ud, const support_spell_skill& show, point src, point dst, double scale);
+void support_spell_launch(user_data ud, const support_spell_skill& show, point release_point,
+                          point hurt_point, double scale);
 
 // The same in two halves, for a spell that builds an object of its own between the glow and the speed lines.
-void open_support_spell(user_data ud, const support_spell_skill& show, point src, point dst);
-void finish_support_spell(user_data ud, const support_spell_skill& show, point dst, double scale);
+void open_support_spell(user_data ud, const support_spell_skill& show, point release_point, point hurt_point);
+void finish_support_spell(user_data ud, const support_spell_skill& show, point hurt_point, double scale);
 
 }  // namespace battle

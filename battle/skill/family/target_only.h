@@ -11,6 +11,7 @@ struct target_only_skill {
   double drop = 0;                               // how far below the hurt point they stand
 };
 
-void target_only_launch(user_data ud, const target_only_skill& show, point src, point dst, double scale);
+void target_only_launch(user_data ud, const target_only_skill& show, point release_point, point hurt_point,
+                        double scale);
 
 }  // namespace battle

@@ -11,6 +11,7 @@ struct target_stack_skill {
   moments shakes{600};
 };
 
-void target_stack_launch(user_data ud, const target_stack_skill& show, point src, point dst, double scale);
+void target_stack_launch(user_data ud, const target_stack_skill& show, point release_point, point hurt_point,
+                         double scale);
 
 }  // namespace battle
