@@ -22,7 +22,8 @@ void shake(user_data ud, double msg_delay, int shake_code);
 void shake_pair(user_data ud, double msg_delay);
 void shake_pairs(user_data ud, list_view<double> msg_delays);
 
-// Asks the host to start an effect script at a scene point.
+// The arguments of an "effect": which effect script the host should start, where, how large, facing which way
+// and in what tint.
 struct effect_args {
   std::string_view script_path{};
   point at{};

@@ -82,7 +82,7 @@ struct image_args {
 };
 scene_obj add_image(user_data ud, const image_args& image);
 
-// An empty parent. It is attached at once, and then placed and scaled as a whole.
+// An empty parent, attached during the call itself. Whatever it holds moves and scales with it.
 struct group_args {
   parent_ref parent = skill_root;
   int draw_layer = 2;

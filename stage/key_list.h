@@ -70,7 +70,7 @@ class key_list {
   bool loops() const { return plays_for_ == never; }
   double plays_for() const { return plays_for_; }
 
-  // Writes the values at `time` from the bind point. Before its first key a list leaves them alone.
+  // Writes the list's values for `time`, counted from the bind point. Until its first key it changes nothing.
   void sample(double time, param_values& params) const {
     const key* from = &keys().front();
     const key* const last = &keys().back();

@@ -1,8 +1,8 @@
 // The one script that animates every hero. It moves and scales the hero through its root, and shakes,
 // squashes and tints the "body" that hangs on that root. No step cancels what an earlier one has queued.
 //
-// Points are scene coordinates, and `scale` is the hero's size. A step posts "begin" at 0 and one "end",
-// unless its comment says otherwise.
+// Points are scene coordinates, and `scale` is the hero's size. Unless its comment says otherwise, every
+// step sends "begin" at 0 and a single "end".
 #pragma once
 
 #include <string_view>

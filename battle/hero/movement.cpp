@@ -1,5 +1,5 @@
 // The hero's body, and the steps that carry the hero across the field.
-// An x offset without `side` is the same for both facings on purpose.
+// An x offset that leaves out `side` does so on purpose: it points the same way whichever way the hero faces.
 #include "battle/body.h"
 #include "battle/hero/hero_default.h"
 #include "battle/messages.h"
@@ -172,7 +172,7 @@ void obj_attack_lost(user_data ud, double hit_x, double hit_y, double begin_x, d
   const scene_obj body = find_body(ud, hero_root);
   const double side = api_hero_get_side(ud);
 
-  // The clash, then the throw, in which the body turns three times and shrinks to a tenth.
+  // The clash, then the throw: the body spins three whole turns while it shrinks to a tenth of its size.
   play_keys(ud, hero_root, 0, {param::posx, param::posy},
             {
                 {0, {hit_x, hit_y}},

@@ -40,9 +40,9 @@ void api_scene_obj_set_name(user_data ud, scene_obj obj, std::string_view name);
 scene_obj api_scene_obj_find_child(user_data ud, scene_obj root, std::string_view name);
 // An unattached copy with the look and the present parameters of `obj`, but not its name, children or keys.
 scene_obj api_scene_obj_clone(user_data ud, scene_obj obj);
-// Hangs `child` under `parent` after `attach_delay`, or during this call for `at_once`. Every object is
-// attached once. A higher `draw_layer` (0 to 4) is drawn over a lower one, and within a layer the later call
-// is drawn over the earlier, whatever their delays.
+// Hangs `child` under `parent` after `attach_delay`, or during this call for `at_once`. Each object is
+// attached only once. Layers run from 0 to 4 and a higher `draw_layer` covers a lower one; within a layer the
+// later call covers the earlier, whatever their delays.
 void api_obj_addto_obj(user_data ud, double attach_delay, scene_obj child, scene_obj parent, int draw_layer);
 // The asset's own size in pixels, before any scale. Known from the init on; it may be 0.
 double api_scene_obj_get_width(user_data ud, scene_obj obj);
@@ -58,7 +58,7 @@ void api_scene_image_init(user_data ud, scene_obj image, std::string_view image_
 // `anim_flag` is the host's to interpret: scripts always pass 1.
 void api_scene_animation_init(user_data ud, scene_obj animation, std::string_view anim_name, int play_count,
                               int anim_flag);
-// `emitter_file` is a path such as "partical/par_baozha.xml". Emits from its attach until "shoot" is 0.
+// `emitter_file` is a path such as "partical/par_baozha.xml". Emits once attached, until "shoot" drops to 0.
 void api_scene_partical_init(user_data ud, scene_obj emitter, std::string_view emitter_file);
 // Gives a smart object the look of the hero whose script is running.
 void api_scene_smart_obj_default_init(user_data ud, scene_obj smart_obj);
@@ -80,14 +80,14 @@ void api_bind_animation_finish(user_data ud, scene_obj smart_obj, scene_obj body
 // set_loop if the list loops, all within one entry call.
 
 param_auto api_auto_create(user_data ud, auto_kind kind);
-// Names the one to four parameters that the list drives, in the order of every key's values.
+// Names the one to four parameters that the list drives; each key gives its values in this order.
 void api_auto_param_begin(user_data ud, param_auto list, std::span<const obj_param> names);
 // Adds a key with one value for each name. `key_time` counts from the bind point.
 void api_auto_param_add(user_data ud, param_auto list, double key_time, interp_flag flag,
                         std::span<const double> values);
 void api_auto_param_end(user_data ud, param_auto list);
-// Plays the list on `obj` from `bind_delay` on, whether or not the object is attached by then. The object may
-// be another script's, such as a hero's body.
+// Starts the list on `obj` at `bind_delay`, whether the object hangs in the scene by then or not. The object
+// may belong to another script, such as a hero's body.
 void api_obj_bind_auto(user_data ud, double bind_delay, scene_obj obj, param_auto list);
 // With `loop_flag` 1 the list starts again at its last key's time, without end, also where it is bound
 // already.
@@ -122,9 +122,10 @@ double api_get_scr_h(user_data ud);
 // Random numbers, all uniform. Whole numbers come back as doubles too, so that dividing one keeps its
 // fraction.
 
-// The host's source: a whole number, both bounds included.
+// The host's source: a whole number from `random_min` to `random_max`, both ends included.
 double api_get_random(user_data ud, int random_min, int random_max);
-// The scripts' own source, a stream apart from the host's: a whole number, both bounds included ...
+// The scripts' own source, a stream apart from the host's. It gives a whole number from `lo` to `hi`, both
+// ends included ...
 double script_random(user_data ud, int lo, int hi);
 // ... or a real number between the bounds.
 double script_random(user_data ud, double lo, double hi);

@@ -1,7 +1,8 @@
 // The vocabulary that scripts and their host share.
 //
-// Times are milliseconds. Positions are pixels, with the origin at the top left and y growing downward.
-// Angles are degrees, clockwise. Alpha and colours run from 0 to 1. Scales are factors.
+// Times are in milliseconds and positions in pixels, counted rightward and downward from the top left
+// corner. Angles are in degrees and turn clockwise; alpha and colour channels lie between 0 and 1; a scale
+// is a factor.
 #pragma once
 
 #include <array>
@@ -19,7 +20,7 @@ struct user_data {
 
 // Handles of things that the host owns. Each has room for a pointer. No script keeps one past its entry call.
 enum class scene_obj : std::uint64_t {};
-enum class param_auto : std::uint64_t {};  // a list of keys over one to four parameters
+enum class param_auto : std::uint64_t {};  // a key list that drives between one and four parameters
 
 enum class obj_kind : std::uint8_t {
   group_obj,  // draws nothing and only carries children; its name is ""

@@ -1,7 +1,8 @@
 // What every skill script needs: the patterns, the magic circle, and the opening of a show.
 //
-// A skill's obj_launch gets the release point (src_x, src_y), the target's hurt point (dst_x, dst_y), both in
-// scene coordinates, and the skill's scale: 0.8 at the near position and 0.5 at the far one.
+// Every skill's obj_launch receives the `release_point` (src_x, src_y), where the skill leaves the caster,
+// and the `hurt_point` (dst_x, dst_y) on the target, both scene coordinates, then the skill's scale: 0.8 in
+// the near position and 0.5 in the far one.
 #pragma once
 
 #include "battle/keys.h"

@@ -1,4 +1,4 @@
-// The caster fixes the opponent with a glare, amid speed lines.
+// The caster stares the opponent down, amid speed lines.
 #include "battle/skill/family/glaring_eyes.h"
 
 namespace battle::skill_011 {

@@ -1,4 +1,4 @@
-// The caster fixes the opponent with a green glare.
+// The caster stares the opponent down with green eyes.
 #include "battle/skill/family/glaring_eyes.h"
 
 namespace battle::skill_052 {

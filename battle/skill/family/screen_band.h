@@ -1,5 +1,6 @@
-// Screen bands: as an upright circle at the caster reaches its full size, a band shoots across the whole
-// screen at the caster's height. The blow lands on the band, however high the opponent stands.
+// Screen bands: once the upright circle at the caster has grown to full size, a band sweeps over the full
+// width of the screen, level with the caster. The blow lands where the band meets the opponent, whatever the
+// opponent's height.
 #pragma once
 
 #include "battle/skill/show.h"
