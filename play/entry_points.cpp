@@ -48,6 +48,11 @@ auto parse_argument(const std::vector<std::string>& arguments, std::size_t i) {
   }
 }
 
+// Every step of a hero but these two expects a hero who already stands in the scene.
+bool expects_standing_hero(const battle::script& script, std::string_view entry) {
+  return script.hero && entry != "obj_idle" && entry != "obj_enter";
+}
+
 template <class... Parameters>
 opening bind_call(const battle::script& script, std::string_view entry,
                   void (*entry_point)(user_data, Parameters...), const std::vector<std::string>& arguments,
@@ -57,9 +62,9 @@ opening bind_call(const battle::script& script, std::string_view entry,
   }
   (std::index_sequence_for<Parameters...>{});
   return [=, &script](stage::host& host) {
-    std::apply(
-        [&](const auto&... value) { host.call(host.load(script, side), entry, entry_point, value...); },
-        values);
+    const stage::script_id called = host.load(script, side);
+    if (expects_standing_hero(script, entry)) host.call(called, "obj_idle", script.hero->obj_idle);
+    std::apply([&](const auto&... value) { host.call(called, entry, entry_point, value...); }, values);
   };
 }
 

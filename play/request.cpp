@@ -145,7 +145,8 @@ request parse_command_line(int argc, const char* const* argv) {
   call.add_option("ARG", typed.arguments, "Its arguments after user_data");
   add_show_options(call, typed, asked);
   call.footer(
-      "A hero that is called alone is hidden, unless the step shows it as obj_idle and obj_enter do.");
+      "A skill's caster stands at the release point and its target at the hurt point, at the skill's scale. "
+      "A hero stands where obj_idle puts it, at (320, 480) at scale 1, for each step but obj_enter.");
 
   try {
     app.parse(arguments_for_parser(argc, argv));

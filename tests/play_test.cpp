@@ -84,6 +84,29 @@ TEST_F(Play, PrintsWhatIsDrawnAlsoPastTheEnd) {
   EXPECT_THAT(out, Contains(ContainsRegex(R"("asset":"halo_p".*"blend":\["srcalpha","one"\])")));
 }
 
+TEST_F(Play, StandsTheHeroesThatACallNeeds) {
+  // Where each hero's feet are, from its corners.
+  const auto feet = [&] {
+    std::vector<point> found;
+    for (const std::string& line : out) {
+      const json seen = json::parse(line);
+      if (seen["asset"] != "hero") continue;
+      const json& corners = seen["corners"];
+      found.push_back({(corners[2][0].get<double>() + corners[3][0].get<double>()) / 2, corners[2][1]});
+    }
+    return found;
+  };
+  EXPECT_EQ(play("call skill/skill_001 obj_launch 160 600 480 560 0.5 --at 0"), 0);
+  EXPECT_THAT(feet(), ElementsAre(is_at(160, 600), is_at(480, 560)));
+
+  for (const char* step : {"obj_dodge", "obj_hurt 1 0 0 1 --bear-action 0", "obj_skill 1 0 0 1"}) {
+    EXPECT_EQ(play(std::string("call hero/hero_default ") + step + " --at 0,3000"), 0) << step;
+    EXPECT_THAT(feet(), ElementsAre(is_at(320, 480), is_at(320, 480))) << step;
+  }
+  EXPECT_EQ(play("call hero/hero_default obj_enter 0 0 100 700 1 2 --at 0,1100"), 0);
+  EXPECT_THAT(feet(), ElementsAre(is_at(100, 700)));  // it lands unseen
+}
+
 TEST_F(Play, HandsItsOptionsToTheStage) {
   EXPECT_EQ(play("call hero/hero_default obj_new_skill punch 1 0 0 1 --run-time 123"), 0);
   EXPECT_THAT(out.back(), ContainsRegex("623 .* end"));
