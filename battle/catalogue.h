@@ -13,8 +13,10 @@ namespace battle {
 
 using plain_entry = void(user_data ud);
 
-// Starts an effect at a point. `scale` sizes it, `ismirror` is 0 or 1, the colour tints its burst, and no
-// script reads `time`. Backdrops read none of the arguments.
+// Starts an effect at a point. `scale` sizes its rings or its burst animation, but no emitter, so the three
+// explosions that are particles only ignore it. Only four rings read `ismirror` (0 or 1), and only the two
+// explosions with a burst animation read the colour, which tints that animation. No script reads `time`, and
+// backdrops read none of the arguments.
 using creat_entry = void(user_data ud, double posx, double posy, double scale, double time, double ismirror,
                          double color_r, double color_g, double color_b);
 

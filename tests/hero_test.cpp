@@ -77,6 +77,19 @@ TEST(Hero, LeavesAwayFromTheOpponentAndDiesWithoutABegin) {
   EXPECT_THAT(dead.at(3), IsEmpty());
 }
 
+TEST(Hero, ComesBackAfterLeavingOnlyByEntering) {
+  stage::host host;
+  const stage::script_id hero = host.load(hero_script);
+  host.call(hero, "obj_idle", steps.obj_idle);
+  host.call(hero, "obj_aoe_out", steps.obj_aoe_out, 320, 480, 1);
+  host.play_out();
+  host.call(hero, "obj_idle", steps.obj_idle);
+  EXPECT_THAT(look_at(host), IsEmpty());
+  host.call(hero, "obj_enter", steps.obj_enter, 0, 0, 100, 700, 1, 2);
+  host.play_out();
+  EXPECT_THAT(look_at(host), ElementsAre(testing::Field(&sight::foot, is_at(100, 700))));
+}
+
 TEST(Hero, WindsUpInRisingTime) {
   rehearsal attack = perform([](user_data ud) { steps.obj_attack(ud, 0, 0, 0.8, 0, 0); });
   rehearsal win = perform([](user_data ud) { steps.obj_attack_win(ud, 0, 0, 0, 0, 0, 0, 0.8); });

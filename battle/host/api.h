@@ -107,7 +107,8 @@ double api_hero_get_bool_side(user_data ud);
 // For a skill script: the caster's facing.
 double api_scene_hero_launch_get_side(user_data ud);
 double api_scene_hero_launch_get_bool_side(user_data ud);
-// For the hero script: the "mirror", 0 or 1, with which its hero is drawn.
+// For the hero script: 1 for a hero of side -1, and otherwise 0. Only obj_new_skill's attack animation is
+// mirrored by it; the body never is, since its look faces the hero's side already.
 double api_scene_hero_get_mirror(user_data ud);
 // For the hero script: where this skill leaves the hero, as an offset from its position at scale 1.
 double api_scene_hero_get_attack(user_data ud, double skillid, attack_axis axis);
