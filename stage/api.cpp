@@ -137,9 +137,10 @@ void api_obj_addto_obj(user_data ud, double attach_delay, scene_obj child, scene
   op.trace(attach_delay, child, parent, draw_layer);
   stage::object* hung = op.object(child);
   stage::object* holder = hung ? op.object(parent) : nullptr;
-  if (holder && op.finite(attach_delay) && op.require(!hung->attached(), "the object is attached already") &&
+  const std::optional<double> at = holder ? op.after(attach_delay) : std::nullopt;
+  if (at && op.require(!hung->attached(), "the object is attached already") &&
       op.require(!op.scene().is_within(*holder, *hung), "the object would hang under itself")) {
-    op.scene().attach(*hung, *holder, draw_layer, op.after(attach_delay));
+    op.scene().attach(*hung, *holder, draw_layer, *at);
   }
 }
 
@@ -266,7 +267,8 @@ void api_obj_bind_auto(user_data ud, double bind_delay, scene_obj obj, param_aut
   stage::object* target = op.object(obj);
   const key_list* found =
       target ? op.list(list, key_list::phase::ended, "the key list is not ended") : nullptr;
-  if (found && op.finite(bind_delay)) op.scene().bind(op.made(), *target, *found, op.after(bind_delay));
+  const std::optional<double> at = found ? op.after(bind_delay) : std::nullopt;
+  if (at) op.scene().bind(op.made(), *target, *found, *at);
 }
 
 void api_auto_set_loop(user_data ud, param_auto list, int loop_flag) {
@@ -281,8 +283,12 @@ void api_auto_set_loop(user_data ud, param_auto list, int loop_flag) {
 void api_post_msg(user_data ud, double msg_delay, msg_name name, std::span<const msg_arg> arguments) {
   const operation op(ud, __func__);
   op.trace(msg_delay, name, arguments);
-  stage::message posted{.time = op.after(msg_delay), .script_path = {}, .name = name};
-  if (op.finite(msg_delay) && take_arguments(op, arguments, posted)) op.post(posted);
+  stage::message posted{.script_path = {}, .name = name};
+  const std::optional<double> due = op.after(msg_delay);
+  if (due && take_arguments(op, arguments, posted)) {
+    posted.time = *due;
+    op.post(posted);
+  }
 }
 
 // Heroes, skill data and the screen. A skill's script object has its caster's side.

@@ -1,6 +1,7 @@
 #include "stage/host.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 
@@ -10,6 +11,9 @@ namespace {
 using battle::msg_name;
 using battle::obj_param;
 using battle::script_kind;
+
+constexpr double tick = 0x1p-16;
+constexpr double all_on_grid = 0x1p36;  // doubles from here on lie a tick or more apart
 
 const battle::script& hero_script() { return *battle::find_script("hero/hero_default"); }
 
@@ -22,6 +26,12 @@ plane plane_of(const battle::script& script) {
 }
 
 }  // namespace
+
+double nearest_tick(double time) {
+  return std::abs(time) < all_on_grid ? std::round(time / tick) * tick : time;
+}
+
+double next_tick(double time) { return std::abs(time) < all_on_grid ? std::ceil(time / tick) * tick : time; }
 
 std::string describe(const fault& problem) {
   std::ostringstream text;
@@ -140,14 +150,17 @@ void host::finish_call(const entry_call& running) {
 
 // The clock.
 
+// Messages are due on the grid already; the ends that the scene works out need not be.
 void host::schedule(show& source, double time, event::action what, std::uint64_t subject) {
+  time = next_tick(time);
   source.last_event = std::max(source.last_event.value_or(time), time);
   events_.push({time, ++last_serial_, what, source.id, subject});
 }
 
 void host::advance_to(double moment) {
-  while (!events_.empty() && events_.top().time <= moment) handle_next_event();
-  now_ = std::max(now_, moment);
+  const double stop = next_tick(moment);
+  while (!events_.empty() && events_.top().time <= stop) handle_next_event();
+  now_ = std::max(now_, stop);
 }
 
 void host::play_out() {

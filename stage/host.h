@@ -81,6 +81,12 @@ struct census {
   bool operator==(const census&) const = default;
 };
 
+// The clock keeps to a grid of 2^-16 ms. Below 2^36 ms, over two years, sums of its points are exact, so the
+// order of what falls due does not depend on when a show starts; and one step of it is far too short to see.
+double nearest_tick(double time);
+// The first point of the grid at or after `time`.
+double next_tick(double time);
+
 enum class script_id : handle {};
 
 struct duel {
@@ -122,7 +128,7 @@ class host {
   // The whole road: the caster's obj_skill, whose "skill" message launches the script.
   void cast(const battle::script& skill, duel heroes);
 
-  // The clock only goes forward. All that falls due on the way happens at its own moment.
+  // The clock only goes forward, and stops on its grid. What falls due on the way happens at its own moment.
   double now() const { return now_; }
   void advance_to(double moment);
   void step(double duration) { advance_to(now_ + duration); }

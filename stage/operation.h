@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,7 +22,6 @@ class operation {
   // The stage.
 
   double now() const { return call_.stage.now_; }
-  double after(double delay) const { return now() + std::max(delay, 0.0); }
   stage::scene& scene() const { return call_.stage.scene_; }
   const stage::settings& settings() const { return call_.stage.settings_; }
   const stage::asset& asset(std::string_view name) const { return call_.stage.assets_.find(name); }
@@ -66,6 +66,12 @@ class operation {
 
   bool finite(std::span<const double> numbers) const {
     return std::ranges::all_of(numbers, [this](double number) { return finite(number); });
+  }
+
+  // The moment of a delay from now, on the clock's grid. None where the delay is not finite.
+  std::optional<double> after(double delay) const {
+    if (!finite(delay)) return std::nullopt;
+    return now() + nearest_tick(std::max(delay, 0.0));
   }
 
   stage::object* object(battle::scene_obj obj) const {

@@ -32,6 +32,27 @@ TEST_F(Clock, OneStepHandlesAllThatIsDueInOrderEachAtItsOwnMoment) {
   EXPECT_EQ(only(720).age, 19);  // the burst is attached 1 ms after its effect starts
 }
 
+// A frame or two after 0, sums of delays would round otherwise than at 0, and let an "end" overtake a "hit".
+TEST(ClockOnTheRoad, DeliversEverySkillsMessagesInOneOrderWheneverItsRoadStarts) {
+  const auto delivered = [](const script& skill, double start) {
+    stage::host host;
+    std::vector<std::string> order;
+    host.on_message = [&](const stage::message& it) {
+      order.push_back(std::string(it.script_path) + ' ' + std::string(name_of(it.name)));
+    };
+    host.advance_to(start);
+    host.cast(skill, host.set_scene(0.8, 1));
+    host.play_out();
+    EXPECT_THAT(host.faults(), IsEmpty());
+    return order;
+  };
+  for (const script& skill : catalogue()) {
+    if (skill.kind != script_kind::skill) continue;
+    for (const double start : {1000.0 / 60, 2000.0 / 60})
+      EXPECT_EQ(delivered(skill, 0), delivered(skill, start)) << skill.script_path << " from " << start;
+  }
+}
+
 class Release : public workbench {
  protected:
   void expect_release_at(double moment) {
