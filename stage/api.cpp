@@ -218,11 +218,11 @@ double api_get_ani_time(user_data ud, scene_obj smart_obj) {
 void api_bind_animation_finish(user_data ud, scene_obj smart_obj, scene_obj body) {
   const operation op(ud, __func__);
   op.trace(smart_obj, body);
-  const stage::object* stand_in = op.object(smart_obj);
-  const stage::object* hidden = stand_in ? op.object(body) : nullptr;
-  if (hidden &&
-      op.require(stand_in->gone_at() != stage::never, "the animation is not attached, or never ends")) {
-    op.show_body_at(std::max(op.now(), stand_in->gone_at()), *hidden);
+  stage::object* stand_in = op.object(smart_obj, obj_kind::smart_obj);
+  const stage::object* hidden = stand_in ? op.object(body, obj_kind::smart_obj) : nullptr;
+  const double gone_at = hidden ? op.scene().gone_at(*stand_in, op.now()) : stage::never;
+  if (hidden && op.require(gone_at != stage::never, "the animation is not attached, or never ends")) {
+    op.show_body_at(std::max(op.now(), gone_at), *hidden);
   }
 }
 

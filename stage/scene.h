@@ -104,6 +104,11 @@ class scene {
   const object* find_child(const object& parent, std::string_view name, double now);
   bool is_within(const object& obj, const object& ancestor);
   void attach(object& child, object& parent, int draw_layer, double at);
+  // When it goes, by its "life" as its keys have it now.
+  double gone_at(object& obj, double now) {
+    play_keys(obj, now);
+    return obj.gone_at();
+  }
 
   key_list& create_list(belongings& maker);
   void bind(belongings& maker, object& obj, const key_list& list, double at);

@@ -113,16 +113,44 @@ TEST_F(Release, TakesItsBindingsOffOthersObjectsAndLeavesTheirValues) {
   EXPECT_THAT(only(300).middle, is_at(30, 10));
 }
 
-TEST_F(Release, WaitsForAHandedOverAnimationOfAnotherCall) {
+// A hidden body, and an attack animation that stands in for it.
+struct hand_over {
   scene_obj body{};
   scene_obj stand_in{};
+};
+
+hand_over hide_body(user_data ud) {
+  const hand_over made{api_scene_obj_create(ud, obj_kind::smart_obj),
+                       api_scene_obj_create(ud, obj_kind::smart_obj)};
+  api_scene_smart_obj_default_init(ud, made.body);
+  api_scene_obj_set_param(ud, made.body, param::visible, 0);
+  attach(ud, at_once, made.body, skill_root, 2);
+  api_scene_smart_obj_init(ud, made.stand_in, obj_kind::animation, "punch", 1, 1);
+  attach(ud, at_once, made.stand_in, skill_root, 2);
+  return made;
+}
+
+TEST_F(Release, WaitsForAHandedOverAnimationOfAnotherCall) {
+  hand_over pair{};
+  run([&](user_data ud) { pair = hide_body(ud); });
+  run([&](user_data ud) { api_bind_animation_finish(ud, pair.stand_in, pair.body); });
+  EXPECT_THAT(assets_at(199), ElementsAre("punch"));
+  EXPECT_THAT(assets_at(200), ElementsAre("hero"));
+}
+
+TEST_F(Release, AHandedOverAnimationEndsByItsKeyedLifeWhetherOrNotItWasDrawn) {
+  std::array<hand_over, 2> pairs{};
   run([&](user_data ud) {
-    body = add_image(ud, {.image_name = "body"});
-    api_scene_obj_set_param(ud, body, param::visible, 0);
-    stand_in = add_animation(ud, {.anim_name = "punch"});
+    for (hand_over& pair : pairs) {
+      pair = hide_body(ud);
+      play_keys(ud, pair.stand_in, 0, {param::life}, {{0, 50}});
+    }
   });
-  run([&](user_data ud) { api_bind_animation_finish(ud, stand_in, body); });
-  EXPECT_THAT(assets_at(200), ElementsAre("body"));
+  run([&](user_data ud) { api_bind_animation_finish(ud, pairs[0].stand_in, pairs[0].body); });
+  host.draw();
+  run([&](user_data ud) { api_bind_animation_finish(ud, pairs[1].stand_in, pairs[1].body); });
+  EXPECT_THAT(assets_at(49), ElementsAre("punch", "punch"));
+  EXPECT_THAT(assets_at(50), ElementsAre("hero", "hero"));
 }
 
 using Faults = workbench;
@@ -144,6 +172,7 @@ TEST_F(Faults, NameTheirCallWhichIsSkippedWhileTheShowPlaysOn) {
     script_body body;
   };
   const auto loose_group = [](user_data ud) { return api_scene_obj_create(ud, obj_kind::group_obj); };
+  const auto loose_smart_obj = [](user_data ud) { return api_scene_obj_create(ud, obj_kind::smart_obj); };
   const misuse cases[] = {
       {"api_scene_obj_get_width", "null", [](user_data ud) { api_scene_obj_get_width(ud, scene_obj{}); }},
       {"api_scene_obj_clone", "released",
@@ -178,6 +207,10 @@ TEST_F(Faults, NameTheirCallWhichIsSkippedWhileTheShowPlaysOn) {
       {"api_post_msg", "do not fit", [](user_data ud) { api_post_msg(ud, 0, msg_name::effect, {}); }},
       {"api_post_msg", "\"halo9\"", [](user_data ud) { post_effect(ud, 0, {.script_path = "halo9"}); }},
       {"api_scene_obj_find_child", "\"body\"", [](user_data ud) { find_body(ud, api_my_skill_root(ud)); }},
+      {"api_bind_animation_finish", "another kind",
+       [&](user_data ud) { api_bind_animation_finish(ud, loose_group(ud), loose_smart_obj(ud)); }},
+      {"api_bind_animation_finish", "another kind",
+       [&](user_data ud) { api_bind_animation_finish(ud, loose_smart_obj(ud), loose_group(ud)); }},
   };
   std::size_t count = 0;
   for (const misuse& it : cases) {
