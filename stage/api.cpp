@@ -102,14 +102,15 @@ scene_obj api_my_skill_positive_hero_root(user_data ud) {
 
 scene_obj api_scene_obj_create(user_data ud, obj_kind kind) {
   const operation op(ud, __func__);
-  return op.answer(scene_obj{op.scene().create(op.made(), kind).id}, kind);
+  return op.answer(scene_obj{op.known(kind) ? op.scene().create(op.made(), kind).id : 0}, kind);
 }
 
 void api_scene_obj_set_param(user_data ud, scene_obj obj, obj_param param_name, double value) {
   const operation op(ud, __func__);
   op.trace(obj, param_name, value);
   stage::object* found = op.object(obj);
-  if (found && op.finite(value)) op.scene().set_param(*found, param_name, value, op.now());
+  if (found && op.known(param_name) && op.finite(value))
+    op.scene().set_param(*found, param_name, value, op.now());
 }
 
 void api_scene_obj_set_name(user_data ud, scene_obj obj, std::string_view name) {
@@ -157,7 +158,8 @@ double api_scene_obj_get_height(user_data ud, scene_obj obj) {
 void api_scene_obj_set_blend(user_data ud, scene_obj obj, blend_factor blend_src, blend_factor blend_dst) {
   const operation op(ud, __func__);
   op.trace(obj, blend_src, blend_dst);
-  if (stage::object* found = op.object(obj)) found->blend = {blend_src, blend_dst};
+  stage::object* found = op.object(obj);
+  if (found && op.known(blend_src) && op.known(blend_dst)) found->blend = {blend_src, blend_dst};
 }
 
 // Inits.
@@ -197,9 +199,8 @@ void api_scene_smart_obj_init(user_data ud, scene_obj smart_obj, obj_kind look, 
                               int play_count, int anim_flag) {
   const operation op(ud, __func__);
   op.trace(smart_obj, look, anim_name, play_count, anim_flag);
-  if (stage::object* found = op.object(smart_obj, obj_kind::smart_obj)) {
-    load_animation(*found, op.asset(anim_name), play_count);
-  }
+  stage::object* found = op.object(smart_obj, obj_kind::smart_obj);
+  if (found && op.known(look)) load_animation(*found, op.asset(anim_name), play_count);
 }
 
 // Run times.
@@ -230,7 +231,7 @@ void api_bind_animation_finish(user_data ud, scene_obj smart_obj, scene_obj body
 
 param_auto api_auto_create(user_data ud, auto_kind kind) {
   const operation op(ud, __func__);
-  return op.answer(param_auto{op.scene().create_list(op.made()).id}, kind);
+  return op.answer(param_auto{op.known(kind) ? op.scene().create_list(op.made()).id : 0}, kind);
 }
 
 void api_auto_param_begin(user_data ud, param_auto list, std::span<const obj_param> names) {
@@ -238,7 +239,8 @@ void api_auto_param_begin(user_data ud, param_auto list, std::span<const obj_par
   op.trace(list, names);
   key_list* found = op.list(list, key_list::phase::created, "the key list is begun already");
   if (found &&
-      op.require(!names.empty() && names.size() <= max_keyed_params, "a key list takes one to four names")) {
+      op.require(!names.empty() && names.size() <= max_keyed_params, "a key list takes one to four names") &&
+      op.known(names)) {
     found->begin(names);
   }
 }
@@ -248,7 +250,8 @@ void api_auto_param_add(user_data ud, param_auto list, double key_time, interp_f
   const operation op(ud, __func__);
   op.trace(list, key_time, flag, values);
   key_list* found = op.list(list, key_list::phase::begun, "the key list is not open");
-  if (found && op.require(values.size() == found->names().size(), "the key has the wrong number of values") &&
+  if (found && op.known(flag) &&
+      op.require(values.size() == found->names().size(), "the key has the wrong number of values") &&
       op.finite(key_time) && op.finite(values)) {
     found->add(key_time, flag, values);
   }
@@ -284,7 +287,7 @@ void api_post_msg(user_data ud, double msg_delay, msg_name name, std::span<const
   const operation op(ud, __func__);
   op.trace(msg_delay, name, arguments);
   stage::message posted{.script_path = {}, .name = name};
-  const std::optional<double> due = op.after(msg_delay);
+  const std::optional<double> due = op.known(name) ? op.after(msg_delay) : std::nullopt;
   if (due && take_arguments(op, arguments, posted)) {
     posted.time = *due;
     op.post(posted);
@@ -320,17 +323,20 @@ double api_scene_hero_get_mirror(user_data ud) {
 
 double api_scene_hero_get_attack(user_data ud, double skillid, attack_axis axis) {
   const operation op(ud, __func__);
+  if (!op.finite(skillid) || !op.known(axis)) return op.answer(0.0, skillid, axis);
   const stage::point attack_point = op.settings().attack_point.value_or(stage::attack_point_of(skillid));
   return op.answer(axis == attack_axis::x ? attack_point.x * op.side() : attack_point.y, skillid, axis);
 }
 
 double api_get_skill_data_launch_action(user_data ud, double skillid) {
   const operation op(ud, __func__);
+  if (!op.finite(skillid)) return op.answer(0.0, skillid);
   return op.answer(op.settings().launch_action.value_or(stage::launch_action_of(skillid)), skillid);
 }
 
 double api_get_skill_data_bear_action(user_data ud, double skillid) {
   const operation op(ud, __func__);
+  if (!op.finite(skillid)) return op.answer(0.0, skillid);
   return op.answer(op.settings().bear_action.value_or(stage::bear_action_of(skillid)), skillid);
 }
 

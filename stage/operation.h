@@ -13,6 +13,21 @@
 
 namespace stage {
 
+// The last of each kind of name that scripts hand over. A value past it names nothing, and has no text.
+constexpr battle::obj_kind last_name(battle::obj_kind) { return battle::obj_kind::smart_obj; }
+constexpr battle::obj_param last_name(battle::obj_param) { return battle::obj_param::layer; }
+constexpr battle::auto_kind last_name(battle::auto_kind) { return battle::auto_kind::param; }
+constexpr battle::interp_flag last_name(battle::interp_flag) { return battle::interp_flag::glide; }
+constexpr battle::blend_factor last_name(battle::blend_factor) { return battle::blend_factor::one; }
+constexpr battle::attack_axis last_name(battle::attack_axis) { return battle::attack_axis::y; }
+constexpr battle::msg_name last_name(battle::msg_name) { return battle::msg_name::effect; }
+static_assert(static_cast<std::size_t>(last_name(battle::obj_param{})) + 1 == battle::obj_param_count);
+
+template <class Name>
+constexpr bool in_range(Name name) {
+  return name <= last_name(name);
+}
+
 // One call of a script. A check that fails records a fault and gives false or null; the call is then skipped.
 class operation {
  public:
@@ -68,10 +83,21 @@ class operation {
     return std::ranges::all_of(numbers, [this](double number) { return finite(number); });
   }
 
-  // The moment of a delay from now, on the clock's grid. None where the delay is not finite.
+  template <class Name>
+  bool known(Name name) const {
+    return require(in_range(name), "a name is out of range");
+  }
+
+  bool known(std::span<const battle::obj_param> names) const {
+    return std::ranges::all_of(names, [this](battle::obj_param name) { return known(name); });
+  }
+
+  // The moment of a delay from now, on the clock's grid. None where the delay is not finite or overflows.
   std::optional<double> after(double delay) const {
     if (!finite(delay)) return std::nullopt;
-    return now() + nearest_tick(std::max(delay, 0.0));
+    const double moment = now() + nearest_tick(std::max(delay, 0.0));
+    if (!require(std::isfinite(moment), "the moment overflows")) return std::nullopt;
+    return moment;
   }
 
   stage::object* object(battle::scene_obj obj) const {
@@ -125,7 +151,8 @@ class operation {
     } else if constexpr (std::is_same_v<T, std::string_view>) {
       return std::string(value);
     } else if constexpr (requires { name_of(value); }) {
-      return std::string(name_of(value));
+      if (in_range(value)) return std::string(name_of(value));
+      return static_cast<double>(static_cast<std::underlying_type_t<T>>(value));
     } else {
       return static_cast<double>(value);
     }

@@ -211,6 +211,37 @@ TEST_F(Faults, NameTheirCallWhichIsSkippedWhileTheShowPlaysOn) {
        [&](user_data ud) { api_bind_animation_finish(ud, loose_group(ud), loose_smart_obj(ud)); }},
       {"api_bind_animation_finish", "another kind",
        [&](user_data ud) { api_bind_animation_finish(ud, loose_smart_obj(ud), loose_group(ud)); }},
+      {"api_scene_hero_get_attack", "not finite",
+       [](user_data ud) { api_scene_hero_get_attack(ud, NAN, attack_axis::x); }},
+      {"api_get_skill_data_launch_action", "not finite",
+       [](user_data ud) { api_get_skill_data_launch_action(ud, INFINITY); }},
+      {"api_get_skill_data_bear_action", "not finite",
+       [](user_data ud) { api_get_skill_data_bear_action(ud, NAN); }},
+      // Names out of range, which would index past the end of a table.
+      {"api_scene_obj_create", "out of range", [](user_data ud) { api_scene_obj_create(ud, obj_kind{5}); }},
+      {"api_scene_obj_set_param", "out of range",
+       [&](user_data ud) { api_scene_obj_set_param(ud, loose_group(ud), obj_param{obj_param_count}, 1); }},
+      {"api_scene_obj_set_blend", "out of range",
+       [&](user_data ud) {
+         api_scene_obj_set_blend(ud, loose_group(ud), blend_factor{2}, blend_factor::one);
+       }},
+      {"api_scene_smart_obj_init", "out of range",
+       [&](user_data ud) { api_scene_smart_obj_init(ud, loose_smart_obj(ud), obj_kind{9}, "punch", 1, 1); }},
+      {"api_auto_create", "out of range", [](user_data ud) { api_auto_create(ud, auto_kind{1}); }},
+      {"api_auto_param_begin", "out of range",
+       [](user_data ud) {
+         api_auto_param_begin(ud, api_auto_create(ud, auto_kind::param),
+                              std::array{param::posx, obj_param{255}});
+       }},
+      {"api_auto_param_add", "out of range",
+       [](user_data ud) {
+         const param_auto list = api_auto_create(ud, auto_kind::param);
+         api_auto_param_begin(ud, list, std::array{param::posx});
+         api_auto_param_add(ud, list, 0, interp_flag{2}, std::array{1.0});
+       }},
+      {"api_post_msg", "out of range", [](user_data ud) { api_post_msg(ud, 0, msg_name{6}, {}); }},
+      {"api_scene_hero_get_attack", "out of range",
+       [](user_data ud) { api_scene_hero_get_attack(ud, 1, attack_axis{2}); }},
   };
   std::size_t count = 0;
   for (const misuse& it : cases) {
@@ -224,6 +255,29 @@ TEST_F(Faults, NameTheirCallWhichIsSkippedWhileTheShowPlaysOn) {
                 AllOf(HasSubstr("test"), HasSubstr(it.op), HasSubstr(it.cause)));
     EXPECT_THAT(host.draw(), SizeIs(count));
   }
+}
+
+TEST_F(Faults, ANameOutOfRangeIsTracedAsItsNumber) {
+  faults_expected = true;
+  std::vector<stage::traced_value> traced;
+  host.on_call = [&](const stage::traced_call& call) { traced = call.args; };
+  run([](user_data ud) { api_post_msg(ud, 0, msg_name{6}, {}); });
+  EXPECT_THAT(traced, ElementsAre(stage::traced_value(0.0), stage::traced_value(6.0)));
+}
+
+// Attached at infinity, the object once counted as unattached, and the second attach made a ring of siblings.
+TEST_F(Faults, AMomentThatOverflowsIsRefused) {
+  faults_expected = true;
+  host.advance_to(1e308);
+  run([](user_data ud) {
+    const scene_obj ring = create_image(ud, "ring");
+    attach(ud, 1e308, ring, skill_root, 2);
+    attach(ud, at_once, ring, skill_root, 2);
+    post_end(ud, 1e308);
+  });
+  ASSERT_THAT(host.faults(), SizeIs(2));
+  for (const stage::fault& fault : host.faults()) EXPECT_THAT(fault.cause, HasSubstr("overflows"));
+  EXPECT_THAT(host.draw(), SizeIs(1));
 }
 
 using Random = workbench;
