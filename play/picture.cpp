@@ -19,7 +19,11 @@ constexpr double panel_side = 480;  // the longer side of one moment
 constexpr double narrowest_panel = 96;
 constexpr double label_height = 28;
 constexpr double gap = 4;
-constexpr std::size_t most_columns = 32;  // Cairo's pictures end at 32767 pixels
+constexpr double largest_side = 32767;  // of a picture that Cairo makes
+constexpr std::size_t most_columns = 32;
+// As many rows of the tallest panels as fit.
+static_assert(most_frames ==
+              most_columns * static_cast<std::size_t>(largest_side / (label_height + panel_side + gap)));
 
 // Cairo counts in 24.8 fixed point, and gives up for good on a transform that it cannot invert.
 bool paintable(const stage::drawn& item, double zoom) {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "play/entry_points.h"
+#include "play/picture.h"
 
 namespace play {
 namespace {
@@ -108,12 +109,42 @@ void add_show_options(CLI::App& command, words& typed, request& asked) {
   option("--picture", asked.picture_path, "FILE.png", "Draw the moments of --at, or some of the whole show");
 }
 
+// CLI11 takes an argument in brackets, such as "[1,2]", for a list of its parts, and "[]" for none. Such an
+// argument goes through the parse as a stand-in, and the options get it back as it was typed.
+class as_typed {
+ public:
+  // The argument, or its stand-in: a mark, its number and a mark. Whatever holds the mark gets one too.
+  std::string pass_on(std::string argument) {
+    if (!(argument.starts_with('[') && argument.ends_with(']')) && argument.find(mark) == std::string::npos)
+      return argument;
+    texts_.push_back(std::move(argument));
+    return mark + std::to_string(texts_.size() - 1) + mark;
+  }
+
+  // The text with each stand-in in it replaced by its argument.
+  std::string restore(std::string_view text) const {
+    std::string whole;
+    for (std::size_t open = text.find(mark); open != text.npos; open = text.find(mark)) {
+      const std::size_t close = text.find(mark, open + 1);
+      const std::size_t number = std::stoul(std::string(text.substr(open + 1, close - open - 1)));
+      whole.append(text.substr(0, open)).append(texts_[number]);
+      text.remove_prefix(close + 1);
+    }
+    return whole.append(text);
+  }
+
+ private:
+  static constexpr char mark = '\x1f';
+  std::vector<std::string> texts_;
+};
+
 // CLI11 wants the arguments last to first, and would take "-.5" for an option.
-std::vector<std::string> arguments_for_parser(int argc, const char* const* argv) {
+std::vector<std::string> arguments_for_parser(int argc, const char* const* argv, as_typed& as_is) {
   std::vector<std::string> arguments;
   for (int i = argc - 1; i > 0; --i) {
-    std::string& argument = arguments.emplace_back(argv[i]);
+    std::string argument = argv[i];
     if (argument.starts_with("-.") && read<double>(argument)) argument.insert(1, 1, '0');
+    arguments.push_back(as_is.pass_on(std::move(argument)));
   }
   return arguments;
 }
@@ -148,14 +179,19 @@ request parse_command_line(int argc, const char* const* argv) {
       "A skill's caster stands at the release point and its target at the hurt point, at the skill's scale. "
       "A hero stands where obj_idle puts it, at (320, 480) at scale 1, for each step but obj_enter.");
 
+  as_typed as_is;
+  for (CLI::App* command : {&skill, &call}) {
+    for (CLI::Option* option : command->get_options())
+      option->transform([&](const std::string& text) { return as_is.restore(text); });
+  }
   try {
-    app.parse(arguments_for_parser(argc, argv));
+    app.parse(arguments_for_parser(argc, argv, as_is));
   } catch (const CLI::CallForHelp&) {
     asked.what = request::command::help;
     asked.help_text = app.help();
     return asked;
   } catch (const CLI::ParseError& error) {
-    throw usage_error(error.what());
+    throw usage_error(as_is.restore(error.what()));
   }
 
   if (list) {
@@ -167,9 +203,13 @@ request parse_command_line(int argc, const char* const* argv) {
   const double side = parse_number(typed.side, "--side");
   if (std::abs(side) != 1) reject("--side", "1 or -1", typed.side);
   asked.settings = parse_settings(typed);
-  if (const auto& path = asked.picture_path; path && path->starts_with("--"))
+  if (const auto& path = asked.picture_path; path && (path->empty() || path->starts_with("--")))
     reject("--picture", "a file", *path);
   if (typed.at) asked.moments = parse_moments(*typed.at);
+  if (asked.picture_path && asked.moments.size() > most_frames) {
+    throw usage_error("--picture holds at most " + std::to_string(most_frames) + " moments, not " +
+                      std::to_string(asked.moments.size()));
+  }
   asked.open =
       skill ? whole_road(typed, side) : single_call(typed.script, typed.entry, typed.arguments, side);
   return asked;

@@ -139,8 +139,16 @@ TEST_F(Play, AFaultIsPrintedAndExitsWith1) {
   EXPECT_THAT(out.back(), HasSubstr("end"));
 }
 
+TEST_F(Play, TakesAnArgumentInBracketsAsItStands) {
+  EXPECT_EQ(play("call hero/hero_default obj_new_skill '[a,b]' 1 0 0 1 --trace"), 0);
+  EXPECT_THAT(out, Contains(HasSubstr(R"("animation","[a,b]",1,1])")));
+}
+
 TEST_F(Play, BadUsageGetsOneLineAndExitsWith2) {
-  const std::pair<const char*, const char*> cases[] = {
+  std::string too_many_for_a_picture = "skill 1 --picture show.png --at 0";
+  for (int moment = 1; moment <= 2016; ++moment) too_many_for_a_picture += ',' + std::to_string(moment);
+
+  const std::pair<std::string, const char*> cases[] = {
       {"", "command"},
       {"dance", "dance"},
       {"skill 49", "49"},
@@ -157,6 +165,10 @@ TEST_F(Play, BadUsageGetsOneLineAndExitsWith2) {
       {"skill 1 --seed x", "--seed"},
       {"skill 1 --run-time -1", "--run-time"},
       {"skill 1 --picture --trace", "--picture"},
+      {"skill 1 --picture ''", "--picture"},
+      {too_many_for_a_picture, "2017"},
+      {"call skill/skill_001 obj_launch '[]' 600 480 560 0.8", "\"[]\""},
+      {"skill 1 '[2,3]'", "[2,3]"},
       {"skill 1 --at 5,3", "rising"},
       {"skill 1 --at 5,", "--at"},
   };
