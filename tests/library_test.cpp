@@ -145,6 +145,20 @@ TEST_P(EverySkill, StartsItsOwnEffects) {
   EXPECT_EQ(started_by, expected);
 }
 
+// A host that looks names up may be handed a value that no script sends.
+TEST(Library, NamesOnlyWhatItKnows) {
+  using battle::name_of;
+  EXPECT_EQ(name_of(battle::obj_param::layer), "layer");
+  EXPECT_EQ(name_of(battle::obj_kind::smart_obj), "smart_obj");
+  EXPECT_EQ(name_of(battle::blend_factor::one), "one");
+  EXPECT_EQ(name_of(msg_name::effect), "effect");
+  EXPECT_TRUE(name_of(battle::obj_param{19}).empty());
+  EXPECT_TRUE(name_of(battle::obj_kind{5}).empty());
+  EXPECT_TRUE(name_of(battle::blend_factor{2}).empty());
+  EXPECT_TRUE(name_of(battle::auto_kind{1}).empty());
+  EXPECT_TRUE(name_of(msg_name{255}).empty());
+}
+
 TEST(Library, BeginIsTheFirstCallOfEveryShow) {
   for (const script& entry : battle::catalogue()) {
     if (entry.hero) continue;

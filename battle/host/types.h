@@ -84,11 +84,18 @@ inline constexpr double at_once = -1;   // an attach delay: during the call itse
 inline constexpr double no_limit = -1;  // a "life"
 inline constexpr int endless = -1;      // a play count
 
-// The names as texts, for a host that looks things up by name.
+// The names as texts, for a host that looks things up by name. A value that no script sends, such as
+// obj_param(19), names nothing and gives no text at all.
+
+template <class Name, std::size_t count>
+constexpr std::string_view name_in(const std::array<const char*, count>& names, Name name) {
+  const auto index = static_cast<std::size_t>(name);
+  return index < count ? names[index] : std::string_view{};
+}
 
 constexpr std::string_view name_of(obj_kind kind) {
   constexpr std::array names{"", "image", "animation", "partical", "smart_obj"};
-  return names[static_cast<std::size_t>(kind)];
+  return name_in(names, kind);
 }
 
 constexpr std::string_view name_of(obj_param name) {
@@ -96,18 +103,19 @@ constexpr std::string_view name_of(obj_param name) {
                              "centery", "alpha",   "roll",    "life",   "visible",  "abs",      "mirror",
                              "color_r", "color_g", "color_b", "shoot",  "layer"};
   static_assert(names.size() == obj_param_count);
-  return names[static_cast<std::size_t>(name)];
+  return name_in(names, name);
 }
 
-constexpr std::string_view name_of(auto_kind /*kind*/) { return "param"; }
+constexpr std::string_view name_of(auto_kind kind) { return kind == auto_kind::param ? "param" : ""; }
 
 constexpr std::string_view name_of(blend_factor factor) {
-  return factor == blend_factor::srcalpha ? "srcalpha" : "one";
+  constexpr std::array names{"srcalpha", "one"};
+  return name_in(names, factor);
 }
 
 constexpr std::string_view name_of(msg_name name) {
   constexpr std::array names{"begin", "hit", "end", "skill", "zhendong", "effect"};
-  return names[static_cast<std::size_t>(name)];
+  return name_in(names, name);
 }
 
 }  // namespace battle
