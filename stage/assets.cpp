@@ -1,5 +1,6 @@
 #include "stage/assets.h"
 
+#include <algorithm>
 #include <span>
 
 namespace stage {
@@ -9,6 +10,7 @@ struct sized_name {
   std::string_view name;
   extent size;
   std::optional<double> origin_x{};  // in pixels from the left edge; none: the middle
+  std::optional<double> origin_y{};  // in pixels from the top edge; none: the middle
 };
 
 // Scripts pivot these at fixed points, so they look right only at this width.
@@ -24,15 +26,20 @@ constexpr sized_name pivoted[] = {
 // Strikes that stand on a point off their middle. Mirrored, a picture of width W that stands on its origin g
 // at scale s is the mirror image of the unmirrored one where it is moved by s(2g - W). Their scripts move
 // them by fixed pixels when the caster faces left, so each origin is worked out for the near scale, 0.8.
-// Each width is the least that still covers the opponent's body there, for both facings.
+// Each width is the least that still covers the opponent's body there, for both facings, and each height
+// reaches the body at the "hit" too, when the hurt sinks it below the floor.
 constexpr sized_name off_centre[] = {
     {"skill_2_1", {130, 70}, 0},        // the gust leaves from its left edge: mirrored, held 130 px in
     {"skill_4_3", {144, 72}, 17.3125},  // 350 px to the left at scale 3.2
     {"skill_22_2", {155, 72}, 27.5},    // 200 px to the left at scale 2
     {"skill_23_2", {230, 72}, 27.5},    // 350 px to the left at scale 2
-    {"skill_47_2", {193, 72}, 34},      // 200 px to the left at scale 1.6
+    {"skill_47_2", {193, 80}, 34},      // 200 px to the left at scale 1.6
     {"skill_56_2", {155, 72}, 27.5},    // 200 px to the left at scale 2
     {"skill_31", {206, 72}, 196.75},    // 300 px to the right at scale 1.6
+    // These three are held high above the hurt point, so they hang from a point near their top.
+    {"skill_16_2", {75, 200}, 0, 20},   // W x 0.8 to the left at scale 1.2, instead of 30 px
+    {"skill_17_2", {72, 128}, 24, 16},  // W / 2 x 0.8 to the left at scale 1.2, and 88 px higher
+    {"skill_57", {72, 72}, {}, 9},      // never mirrored
 };
 
 // Their scripts hold these on a point of their own off the opponent, so they reach it only if this wide.
@@ -69,8 +76,15 @@ const sized_name& entry_of(std::string_view name) {
   return usual;
 }
 
+// A chained strike starts when its caster's animation has played once, and must be on the opponent by the
+// "hit".
+constexpr std::string_view chaining[] = {"skill_2_1",  "skill_16_1", "skill_17_1",  "skill_22_1",
+                                         "skill_47_1", "skill_56_1", "skill_103_1", "skill_test"};
+
 double run_time_of(std::string_view name) {
   if (name == "skill_87") return 1900;  // the jar stays until the sealed body is in it
+  if (std::ranges::count(chaining, name) > 0) return 500;
+  if (name == "skill_41" || name == "skill_42") return 1000;  // the band and its strike last until the "hit"
   const bool brief = name == "sudu_1" || name.starts_with("hit_") || name.starts_with("bettle_");
   return brief ? 300 : 800;
 }
@@ -81,10 +95,11 @@ const asset& asset_library::find(std::string_view name) {
   if (const auto known = known_.find(name); known != known_.end()) return known->second;
   const sized_name& entry = entry_of(name);
   const extent size = size_.value_or(entry.size);
-  const double origin_share = entry.origin_x ? *entry.origin_x / entry.size.width : 0.5;
+  const point origin_share{entry.origin_x ? *entry.origin_x / entry.size.width : 0.5,
+                           entry.origin_y ? *entry.origin_y / entry.size.height : 0.5};
   asset made{.name = std::string(name),
              .size = size,
-             .origin = {origin_share * size.width, size.height / 2},
+             .origin = {origin_share.x * size.width, origin_share.y * size.height},
              .run_time = run_time_.value_or(run_time_of(name))};
   return known_.emplace(name, std::move(made)).first->second;
 }

@@ -22,8 +22,8 @@ struct raised_point {
 
 // Skills that expect to be released higher up. At the near scale, 0.8:
 constexpr raised_point raised[] = {
-    {11, {0, -275}},     // the eyes glare 220 px above the circle, which lies at the feet
-    {52, {0, -275}},     // the same
+    {11, {0, -180}},     // the eyes glare from the head, 220 px above the circle, which lies before the feet
+    {52, {0, -180}},     // the same
     {15, {0, -106.25}},  // the blooms open 85 px above the circle, which lies at the feet
     {61, {0, -200}},     // the puff in which the caster vanishes drops from the top of its head
     {94, {0, -200}},     // the same

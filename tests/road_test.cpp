@@ -40,7 +40,6 @@ TEST(Road, ReleasesEachKindOfSkillAtTheHeightThatItExpects) {
   } cases[] = {
       {27, "zhen5_0", 0.5},  // an upright circle before the middle of the body
       {1, "zhen2_1", 0},     // a flat circle at the feet
-      {11, "zhen12_1", 0},   // the glare's circle, far below the eyes, at the feet too
       {15, "zhen5_1", 0},    // and the blooms' circle
   };
   for (const auto& [skillid, circle, height] : cases) {
@@ -52,6 +51,30 @@ TEST(Road, ReleasesEachKindOfSkillAtTheHeightThatItExpects) {
       EXPECT_NEAR(layer.middle.y, caster.foot.y - height * (caster.bottom - caster.top), tolerance);
       EXPECT_GT(layer.middle.x, caster.left);
       EXPECT_LT(layer.middle.x, caster.right);
+    }
+  }
+}
+
+TEST(Road, TheEyesGlareFromTheCastersHeadOverItsCircle) {
+  const struct {
+    int skillid;
+    const char* eye;
+    const char* circle;  // its innermost layer
+  } glares[] = {{11, "dingshen1", "zhen12_1"}, {52, "green2", "zhen6_1"}};
+  for (const auto& [skillid, eye, circle_layer] : glares) {
+    for (const double side : both_sides) {
+      SCOPED_TRACE(testing::Message() << "skill " << skillid << ", side " << side);
+      rehearsal show = road(skillid, side);
+      const sight caster = heroes_of(show, side).caster;
+      const double height = caster.bottom - caster.top;
+      const double moment = *first_sight(show, eye);
+      for (const sight& seen : show.at(moment, eye)) {
+        EXPECT_GT(caster.foot.y - seen.middle.y, 0.7 * height);
+        EXPECT_LT(caster.foot.y - seen.middle.y, 1.1 * height);
+      }
+      // A flat circle lower than the feet lies before them, nearer the player.
+      const sight circle = show.only(*first_sight(show, circle_layer) + 200, circle_layer);
+      EXPECT_GT(circle.middle.y, caster.foot.y);
     }
   }
 }
@@ -115,6 +138,69 @@ TEST(Road, WideStrikesCoverTheTargetForBothFacings) {
       const sight strike = show.only(*first_sight(show, asset), asset);
       EXPECT_LE(strike.left, target.left + tolerance);
       EXPECT_GE(strike.right, target.right - tolerance);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+bool overlap(const sight& one, const sight& other) {
+  return one.left < other.right && other.left < one.right && one.top < other.bottom && other.top < one.bottom;
+}
+
+// The target's body as it is drawn at a moment: the hero on the target's half of the screen.
+sight target_at(rehearsal& show, double moment, double side) {
+  for (const sight& hero : show.at(moment, "hero")) {
+    if ((hero.middle.x - 320) * side > 0) return hero;
+  }
+  ADD_FAILURE() << "no target at " << moment;
+  return {};
+}
+
+double hit_of(rehearsal& show, int skillid) {
+  show.at(4000);
+  const std::string path = "skill/skill_" + std::string(skillid < 100 ? "0" : "") +
+                           std::string(skillid < 10 ? "0" : "") + std::to_string(skillid);
+  for (const std::string& line : show.messages(path)) {
+    if (line.ends_with(" hit")) return std::stod(line);
+  }
+  ADD_FAILURE() << "no hit";
+  return 0;
+}
+
+// Strikes that start when another animation has played once, and the band's strike: the placeholders' run
+// times must bring them onto the target before the target flinches.
+TEST(Road, ChainedStrikesAreOnTheTargetAtTheHit) {
+  const std::pair<int, const char*> strikes[] = {
+      {2, "skill_2_2"},   {16, "skill_16_2"}, {17, "skill_17_2"}, {22, "skill_22_2"}, {39, "skill_test2"},
+      {47, "skill_47_2"}, {56, "skill_56_2"}, {60, "skill_22_2"}, {124, "skill_2_2"}, {126, "skill_126"},
+      {42, "skill_42"},   {67, "skill_42"},   {106, "skill_42"},  {113, "skill_42"},  {42, "skill_41"},
+  };
+  for (const auto& [skillid, asset] : strikes) {
+    for (const double side : both_sides) {
+      SCOPED_TRACE(testing::Message() << "skill " << skillid << " " << asset << ", side " << side);
+      rehearsal show = road(skillid, side);
+      const double hit = hit_of(show, skillid);
+      ASSERT_TRUE(show.shows(hit, asset));
+      EXPECT_TRUE(overlap(show.only(hit, asset), target_at(show, hit, side)));
+    }
+  }
+}
+
+// Held high above the hurt point, these hang onto the target's body for both facings.
+TEST(Road, HighStrikesHangOntoTheTarget) {
+  const std::pair<int, const char*> strikes[] = {{16, "skill_16_2"}, {17, "skill_17_2"}, {57, "skill_57"}};
+  for (const auto& [skillid, asset] : strikes) {
+    for (const double side : both_sides) {
+      SCOPED_TRACE(testing::Message() << "skill " << skillid << ", side " << side);
+      rehearsal show = road(skillid, side);
+      const sight target = heroes_of(show, side).target;
+      const sight strike = show.only(*first_sight(show, asset), asset);
+      EXPECT_TRUE(overlap(strike, target)) << strike << " and " << target;
     }
   }
 }

@@ -38,7 +38,9 @@ void api_scene_obj_set_param(user_data ud, scene_obj obj, obj_param param_name, 
 void api_scene_obj_set_name(user_data ud, scene_obj obj, std::string_view name);
 // The child of `root` that was given this name, never a clone of it. Scripts only look for "body".
 scene_obj api_scene_obj_find_child(user_data ud, scene_obj root, std::string_view name);
-// An unattached copy with the look and the present parameters of `obj`, but not its name, children or keys.
+// An unattached copy of `obj` with its look, blend, play count, anchors and "mirror". Everything else starts
+// at the default, whatever keys are doing to `obj` now: position, scale, roll, alpha and colour among them.
+// It has no name, children or keys.
 scene_obj api_scene_obj_clone(user_data ud, scene_obj obj);
 // Hangs `child` under `parent` after `attach_delay`, or during this call for `at_once`. Each object is
 // attached only once. Layers run from 0 to 4 and a higher `draw_layer` covers a lower one; within a layer the

@@ -7,7 +7,7 @@ TEST(SingleAnim, StandsAlikeForBothFacingsWithItsCircleAtTheCaster) {
   for (const double side : both_sides) {
     const launch how = facing(side);
     rehearsal on_opponent(57, how);
-    EXPECT_THAT(on_opponent.only(600, "skill_57").middle, is_at(how.dst.x - 100, how.dst.y - 200));
+    EXPECT_THAT(on_opponent.only(600, "skill_57").place, is_at(how.dst.x - 100, how.dst.y - 200));
     EXPECT_FALSE(on_opponent.only(600, "skill_57").mirrored);
     EXPECT_THAT(on_opponent.only(600, "zhen8_1").middle, is_at(how.src.x, how.src.y));
 
