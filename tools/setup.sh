@@ -40,9 +40,16 @@ need_packages() {
     return 1
   fi
   echo "Installing ${missing[*]}" >&2
-  "${as_root[@]}" apt-get update -qq >&2 || true # one unreachable source need not stop the install
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 </dev/null
+  # The package manager's own lines are shown only if the install fails.
+  local output
+  if ! output=$({
+    "${as_root[@]}" apt-get update -qq || true # one unreachable source need not stop the install
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+      apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+  } 2>&1); then
+    printf '%s\n' "$output" >&2
+    return 1
+  fi
 }
 
 # build PRESET FOLDER [TARGET]

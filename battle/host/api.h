@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-#include "battle/host/types.h"
+#include "types.h"  // from this header's folder: a game may have a battle/host/types.h of its own
 
 namespace battle {
 

@@ -1,12 +1,9 @@
 // The least that links with the scripts, as a shared library: a host that draws nothing and only counts the
 // "begin" messages.
-#include <cstddef>
-#include <utility>
-
-#include "battle/catalogue.h"
 #include "battle/host/api.h"
-#include "battle/messages.h"  // the game's own
-#include "stage/assets.h"     // the game's own
+#include "battle/host/types.h"  // the game's own
+#include "battle/messages.h"    // the game's own
+#include "stage/assets.h"       // the game's own
 
 namespace battle {
 
@@ -48,9 +45,9 @@ void api_auto_param_end(user_data, param_auto) {}
 void api_obj_bind_auto(user_data, double, scene_obj, param_auto) {}
 void api_auto_set_loop(user_data, param_auto, int) {}
 
-double api_hero_get_side(user_data) { return 1; }
+double api_hero_get_side(user_data) { return static_cast<double>(game::facing::right); }
 double api_hero_get_bool_side(user_data) { return 0; }
-double api_scene_hero_launch_get_side(user_data) { return 1; }
+double api_scene_hero_launch_get_side(user_data) { return static_cast<double>(game::facing::right); }
 double api_scene_hero_launch_get_bool_side(user_data) { return 0; }
 double api_scene_hero_get_mirror(user_data) { return 0; }
 double api_scene_hero_get_attack(user_data, double, attack_axis) { return 0; }
@@ -64,16 +61,3 @@ double script_random(user_data, int lo, int) { return lo; }
 double script_random(user_data, double lo, double) { return lo; }
 
 }  // namespace battle
-
-std::pair<std::size_t, std::size_t> play_every_script() {
-  game::battle_messages messages;
-  const battle::user_data ud{&messages};
-  for (const battle::script& script : battle::catalogue()) {
-    script.obj_preload(ud);
-    script.obj_init(ud);
-    if (script.obj_creat) script.obj_creat(ud, 320, 480, 1, 0, 0, 1, 1, 1);
-    if (script.obj_launch) script.obj_launch(ud, 160, 600, 480, 560, 0.8);
-    if (script.hero) script.hero->obj_skill(ud, 1, 160, 600, 0.8);
-  }
-  return {messages.shows_begun, battle::catalogue().size()};
-}
