@@ -189,6 +189,10 @@ TEST_F(Faults, NameTheirCallWhichIsSkippedWhileTheShowPlaysOn) {
          const scene_obj top = loose_group(ud);
          attach(ud, 0, top, add_group(ud, {.parent = top}), 0);
        }},
+      {"api_obj_addto_obj", "draw layer",
+       [](user_data ud) { add_image(ud, {.image_name = "ring", .draw_layer = 5}); }},
+      {"api_obj_addto_obj", "draw layer",
+       [](user_data ud) { add_image(ud, {.image_name = "ring", .draw_layer = -1}); }},
       {"api_auto_param_add", "number of values",
        [](user_data ud) {
          make_keys(ud, {param::posx}, {{0, {1, 2}}});
@@ -211,6 +215,19 @@ TEST_F(Faults, NameTheirCallWhichIsSkippedWhileTheShowPlaysOn) {
        [&](user_data ud) { api_bind_animation_finish(ud, loose_group(ud), loose_smart_obj(ud)); }},
       {"api_bind_animation_finish", "another kind",
        [&](user_data ud) { api_bind_animation_finish(ud, loose_smart_obj(ud), loose_group(ud)); }},
+      // A look that is not an animation: the smart object keeps none, and draws nothing.
+      {"api_scene_smart_obj_init", "not an animation",
+       [&](user_data ud) {
+         const scene_obj attack = loose_smart_obj(ud);
+         api_scene_smart_obj_init(ud, attack, obj_kind::image, "punch", 1, 1);
+         attach(ud, at_once, attack, skill_root, 2);
+       }},
+      {"api_scene_smart_obj_init", "not an animation",
+       [&](user_data ud) {
+         const scene_obj attack = loose_smart_obj(ud);
+         api_scene_smart_obj_init(ud, attack, obj_kind::smart_obj, "punch", 1, 1);
+         attach(ud, at_once, attack, skill_root, 2);
+       }},
       {"api_scene_hero_get_attack", "not finite",
        [](user_data ud) { api_scene_hero_get_attack(ud, NAN, attack_axis::x); }},
       {"api_get_skill_data_launch_action", "not finite",
