@@ -218,7 +218,8 @@ double api_get_ani_time(user_data ud, scene_obj smart_obj) {
   return op.answer(run_time_of(op, smart_obj, obj_kind::smart_obj), smart_obj);
 }
 
-// The animation leaves the scene by itself after its last play.
+// The animation leaves the scene by itself after its last play, or sooner by its "life", which keys and sets
+// after this call may still change.
 void api_bind_animation_finish(user_data ud, scene_obj smart_obj, scene_obj body) {
   const operation op(ud, __func__);
   op.trace(smart_obj, body);
@@ -226,7 +227,7 @@ void api_bind_animation_finish(user_data ud, scene_obj smart_obj, scene_obj body
   const stage::object* hidden = stand_in ? op.object(body, obj_kind::smart_obj) : nullptr;
   const double gone_at = hidden ? op.scene().gone_at(*stand_in, op.now()) : stage::never;
   if (hidden && op.require(gone_at != stage::never, "the animation is not attached, or never ends")) {
-    op.show_body_at(std::max(op.now(), gone_at), *hidden);
+    op.hand_back_at_end(*stand_in, *hidden);
   }
 }
 

@@ -153,6 +153,105 @@ TEST_F(Release, AHandedOverAnimationEndsByItsKeyedLifeWhetherOrNotItWasDrawn) {
   EXPECT_THAT(assets_at(50), ElementsAre("hero", "hero"));
 }
 
+// Keys and sets after the hand-over may bring the end forward or put it off; the body comes back at the end.
+TEST(HandOver, TheBodyComesBackWhenTheStandInReallyEnds) {
+  using step = std::function<void(user_data, const hand_over&)>;
+  const auto bind = [](user_data ud, const hand_over& pair) {
+    api_bind_animation_finish(ud, pair.stand_in, pair.body);
+  };
+  struct change {
+    const char* what;
+    step first;  // in the call that hides the body, after the hiding
+    double later_at;
+    step later;
+    double ends;
+  };
+  const change cases[] = {
+      {"no life", bind, 0, {}, 200},
+      {"a life that a key shortens later",
+       [&](user_data ud, const hand_over& pair) {
+         bind(ud, pair);
+         play_keys(ud, pair.stand_in, 0, {param::life}, {{100, 50}});
+       },
+       0,
+       {},
+       100},
+      // From 300 at the attach the life falls as fast as the age grows: they meet at 150.
+      {"a life that glides down",
+       [&](user_data ud, const hand_over& pair) {
+         bind(ud, pair);
+         play_keys(ud, pair.stand_in, 0, {param::life}, {{0, 300}, {300, 0}});
+       },
+       0,
+       {},
+       150},
+      // Each lap of 50 ms the life falls from 200 to 100. The age overtakes it in the third lap, at 400 / 3.
+      {"a looping life",
+       [&](user_data ud, const hand_over& pair) {
+         bind(ud, pair);
+         loop_keys(ud, pair.stand_in, 0, {param::life}, {{0, 200}, {50, 100}});
+       },
+       0,
+       {},
+       400.0 / 3},
+      {"a life set by a later call", bind, 30,
+       [](user_data ud, const hand_over& pair) {
+         api_scene_obj_set_param(ud, pair.stand_in, param::life, 80);
+       },
+       80},
+      {"a life that a later call puts off",
+       [&](user_data ud, const hand_over& pair) {
+         api_scene_obj_set_param(ud, pair.stand_in, param::life, 50);
+         bind(ud, pair);
+       },
+       30,
+       [](user_data ud, const hand_over& pair) {
+         play_keys(ud, pair.stand_in, 10, {param::life}, {{0, 120}});
+       },
+       120},
+      // The call that hands over makes nothing else, and so waits only for its wake-ups.
+      {"a life that earlier keys put off",
+       [](user_data ud, const hand_over& pair) {
+         api_scene_obj_set_param(ud, pair.stand_in, param::life, 50);
+         play_keys(ud, pair.stand_in, 0, {param::life}, {{40, 120}, {100, 150}});
+       },
+       30, bind, 150},
+  };
+  for (const change& it : cases) {
+    SCOPED_TRACE(it.what);
+    const auto stage_it = [&](stage::host& host) {
+      const script& entry_point = *find_script("halo");
+      hand_over pair{};
+      host.call(host.load(entry_point), "first", [&](user_data ud) {
+        pair = hide_body(ud);
+        it.first(ud, pair);
+      });
+      if (!it.later) return;
+      host.advance_to(it.later_at);
+      host.call(host.load(entry_point), "later", [&](user_data ud) { it.later(ud, pair); });
+    };
+    const auto assets = [](stage::host& host) {
+      std::vector<std::string> seen;
+      for (const sight& each : look_at(host)) seen.push_back(each.asset);
+      return seen;
+    };
+    stage::host stepped({.asset_size = stage::extent{100, 40}, .run_time = 200});
+    stage_it(stepped);
+    stepped.advance_to(it.ends - 0.5);
+    EXPECT_THAT(assets(stepped), ElementsAre("punch"));
+    stepped.advance_to(it.ends);
+    EXPECT_THAT(assets(stepped), ElementsAre("hero"));
+    stepped.advance_to(it.ends + 30);  // where a looping life would bring the stand-in back
+    EXPECT_THAT(assets(stepped), ElementsAre("hero"));
+
+    stage::host played({.asset_size = stage::extent{100, 40}, .run_time = 200});
+    stage_it(played);
+    played.play_out();
+    EXPECT_THAT(assets(played), ElementsAre("hero"));
+    EXPECT_THAT(played.faults(), IsEmpty());
+  }
+}
+
 using Faults = workbench;
 
 TEST_F(Faults, NameTheirCallWhichIsSkippedWhileTheShowPlaysOn) {
