@@ -178,7 +178,7 @@ void host::handle_next_event() {
     case event::action::deliver: return deliver(source, due.subject);
     case event::action::review: return review(source);
     case event::action::hand_back: {
-      // Its keys have put off its end: wake up again then.
+      // A stand-in that still has a body to hand back has had its end put off: wake up again at the new one.
       object* stand_in = scene_.find_object(due.subject);
       const auto waits = [&](const hand_over& it) { return it.stand_in == due.subject; };
       const double end = stand_in ? scene_.gone_at(*stand_in, now_) : never;
