@@ -139,7 +139,8 @@ void api_obj_addto_obj(user_data ud, double attach_delay, scene_obj child, scene
   stage::object* hung = op.object(child);
   stage::object* holder = hung ? op.object(parent) : nullptr;
   const std::optional<double> at = holder ? op.after(attach_delay) : std::nullopt;
-  if (at && op.require(!hung->attached(), "the object is attached already") &&
+  if (at && op.require(draw_layer >= 0 && draw_layer <= 4, "the draw layer is not 0 to 4") &&
+      op.require(!hung->attached(), "the object is attached already") &&
       op.require(!op.scene().is_within(*holder, *hung), "the object would hang under itself")) {
     op.scene().attach(*hung, *holder, draw_layer, *at);
   }
@@ -200,7 +201,9 @@ void api_scene_smart_obj_init(user_data ud, scene_obj smart_obj, obj_kind look, 
   const operation op(ud, __func__);
   op.trace(smart_obj, look, anim_name, play_count, anim_flag);
   stage::object* found = op.object(smart_obj, obj_kind::smart_obj);
-  if (found && op.known(look)) load_animation(*found, op.asset(anim_name), play_count);
+  if (found && op.known(look) && op.require(look == obj_kind::animation, "the look is not an animation")) {
+    load_animation(*found, op.asset(anim_name), play_count);
+  }
 }
 
 // Run times.
@@ -215,7 +218,8 @@ double api_get_ani_time(user_data ud, scene_obj smart_obj) {
   return op.answer(run_time_of(op, smart_obj, obj_kind::smart_obj), smart_obj);
 }
 
-// The animation leaves the scene by itself after its last play.
+// The animation leaves the scene by itself after its last play, or sooner by its "life", which keys and sets
+// after this call may still change.
 void api_bind_animation_finish(user_data ud, scene_obj smart_obj, scene_obj body) {
   const operation op(ud, __func__);
   op.trace(smart_obj, body);
@@ -223,7 +227,7 @@ void api_bind_animation_finish(user_data ud, scene_obj smart_obj, scene_obj body
   const stage::object* hidden = stand_in ? op.object(body, obj_kind::smart_obj) : nullptr;
   const double gone_at = hidden ? op.scene().gone_at(*stand_in, op.now()) : stage::never;
   if (hidden && op.require(gone_at != stage::never, "the animation is not attached, or never ends")) {
-    op.show_body_at(std::max(op.now(), gone_at), *hidden);
+    op.hand_back_at_end(*stand_in, *hidden);
   }
 }
 

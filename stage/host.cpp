@@ -161,6 +161,7 @@ void host::advance_to(double moment) {
   const double stop = next_tick(moment);
   while (!events_.empty() && events_.top().time <= stop) handle_next_event();
   now_ = std::max(now_, stop);
+  bring_back_bodies(now_);
 }
 
 void host::play_out() {
@@ -170,14 +171,51 @@ void host::play_out() {
 void host::handle_next_event() {
   const event due = events_.top();
   events_.pop();
+  bring_back_bodies(due.time);
   now_ = due.time;
   show& source = *shows_.find(due.show);  // a show's review is its last event
   switch (due.what) {
     case event::action::deliver: return deliver(source, due.subject);
     case event::action::review: return review(source);
-    case event::action::show_body:
-      if (object* body = scene_.find_object(due.subject))
-        scene_.set_param(*body, obj_param::visible, 1, now_);
+    case event::action::hand_back: {
+      // A stand-in that still has a body to hand back has had its end put off: wake up again at the new one.
+      object* stand_in = scene_.find_object(due.subject);
+      const auto waits = [&](const hand_over& it) { return it.stand_in == due.subject; };
+      const double end = stand_in ? scene_.gone_at(*stand_in, now_) : never;
+      if (end > now_ && end != never && std::ranges::any_of(hand_overs_, waits)) {
+        schedule(source, end, event::action::hand_back, due.subject);
+      }
+    }
+  }
+}
+
+// Keys and sets may still move the stand-in's end, so the stage looks at it before each event and at the end
+// of each step, back to where it last looked. A wake-up at its end as it stands keeps the clock going until
+// then.
+void host::hand_back_at_end(show& source, object& stand_in, const object& body) {
+  hand_overs_.push_back({stand_in.id, body.id, now_});
+  schedule(source, std::max(now_, scene_.gone_at(stand_in, now_)), event::action::hand_back, stand_in.id);
+}
+
+// Each body comes back at the moment its stand-in ended or was released, and that moment has passed. The
+// stand-in is taken away then, so that no later "life" brings it back.
+void host::bring_back_bodies(double until) {
+  for (std::size_t i = 0; i < hand_overs_.size();) {
+    hand_over& it = hand_overs_[i];
+    object* stand_in = scene_.find_object(it.stand_in);
+    const double ended = stand_in ? scene_.end_within(*stand_in, it.looked_until, until) : it.looked_until;
+    if (ended == never) {
+      it.looked_until = until;
+      ++i;
+      continue;
+    }
+    if (stand_in && ended < stand_in->attached_at + stand_in->plays_for) {
+      stand_in->plays_for = ended - stand_in->attached_at;
+    }
+    if (object* body = scene_.find_object(it.body)) {
+      scene_.set_param(*body, obj_param::visible, 1, next_tick(ended));
+    }
+    hand_overs_.erase(hand_overs_.begin() + static_cast<std::ptrdiff_t>(i));
   }
 }
 
@@ -210,6 +248,7 @@ void host::deliver(const show& source, std::size_t index) {
 
 // Nothing of the show is pending any more. It goes as soon as nothing of it can be seen.
 void host::review(show& finished) {
+  if (*finished.last_event > now_) return schedule(finished, *finished.last_event, event::action::review);
   const double unseen_from = scene_.visible_until(finished.made, now_);
   if (unseen_from <= now_) return release(finished);
   if (unseen_from != never) schedule(finished, unseen_from, event::action::review);

@@ -174,17 +174,24 @@ class host {
   };
 
   struct event {
-    enum class action : std::uint8_t { deliver, show_body, review };
+    enum class action : std::uint8_t { deliver, hand_back, review };
 
     double time = 0;
     std::uint64_t order = 0;
     action what{};
     handle show = 0;
-    std::uint64_t subject = 0;  // the message's index, or the body's handle
+    std::uint64_t subject = 0;  // the message's index, or the stand-in's handle
 
     bool operator>(const event& other) const {
       return time != other.time ? time > other.time : order > other.order;
     }
+  };
+
+  // A hidden body, and the animation that stands in for it until it ends.
+  struct hand_over {
+    handle stand_in = 0;
+    handle body = 0;
+    double looked_until = 0;  // it had not ended before
   };
 
   struct stance {
@@ -201,6 +208,8 @@ class host {
   void finish_call(const entry_call& running);
 
   void schedule(show& source, double time, event::action what, std::uint64_t subject = 0);
+  void hand_back_at_end(show& source, object& stand_in, const object& body);
+  void bring_back_bodies(double until);
   void handle_next_event();
   void deliver(const show& source, std::size_t index);
   void review(show& finished);
@@ -217,6 +226,7 @@ class host {
   std::uint64_t last_serial_ = 0;
   double now_ = 0;
   std::vector<fault> faults_;
+  std::vector<hand_over> hand_overs_;
 };
 
 }  // namespace stage

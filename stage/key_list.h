@@ -91,6 +91,17 @@ class key_list {
 
   void write_last_values(param_values& params) const { write(keys().back(), params); }
 
+  // The first key time after `time`, both counted from the bind point, lap after lap where the list loops.
+  // Past the last key of a list that does not loop, `never`.
+  double next_key_time(double time) const {
+    const double period = keys().back().time;
+    const double lap = loops() && time >= period ? period * std::floor(time / period) : 0;
+    for (const key& each : keys()) {
+      if (lap + each.time > time) return lap + each.time;
+    }
+    return never;
+  }
+
   handle id = 0;
   phase state = phase::created;
 

@@ -61,8 +61,8 @@ class operation {
     current.messages.push_back(posted);
   }
 
-  void show_body_at(double time, const stage::object& body) const {
-    call_.stage.schedule(call_.current, time, host::event::action::show_body, body.id);
+  void hand_back_at_end(stage::object& stand_in, const stage::object& body) const {
+    call_.stage.hand_back_at_end(call_.current, stand_in, body);
   }
 
   // Checks.

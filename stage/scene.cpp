@@ -2,6 +2,7 @@
 #include "stage/scene.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace stage {
 namespace {
@@ -24,6 +25,8 @@ param_values initial_params() {
   params[obj_param::layer] = 2;
   return params;
 }
+
+bool keys_life(const key_list& list) { return std::ranges::count(list.names(), obj_param::life) > 0; }
 
 }  // namespace
 
@@ -242,6 +245,65 @@ double scene::visible_until(object& obj, double now) {
     until = std::min(until, link->gone_at());
   }
   return until;
+}
+
+// What the object's keys will have made of its "life" at a moment, from what it holds now, without playing
+// them: of the lists that have finished by then, the last to finish leaves its value, and those still playing
+// write over that in the order of the chain.
+double scene::life_at(object& obj, double moment) {
+  param_values values = obj.params;
+  const binding* last_finished = nullptr;
+  for (slot place = obj.first_binding; place != no_slot; place = bindings_[place].next) {
+    const binding& bound = bindings_[place];
+    const double end = ends_at(bound);
+    if (keys_life(lists_[bound.list]) && end <= moment && (!last_finished || end >= ends_at(*last_finished)))
+      last_finished = &bound;
+  }
+  if (last_finished) lists_[last_finished->list].write_last_values(values);
+  for (slot place = obj.first_binding; place != no_slot && bindings_[place].bind_point <= moment;
+       place = bindings_[place].next) {
+    const binding& bound = bindings_[place];
+    const key_list& list = lists_[bound.list];
+    if (keys_life(list) && ends_at(bound) > moment) list.sample(moment - bound.bind_point, values);
+  }
+  return values[obj_param::life];
+}
+
+// As object::gone_at has it, with the life that the keys will have given it by then.
+bool scene::is_gone(object& obj, double moment) {
+  const double life = life_at(obj, moment);
+  return moment >= obj.attached_at + (life >= 0 ? std::min(life, obj.plays_for) : obj.plays_for);
+}
+
+// Between two keys of the lists on "life" the life runs on a straight line, life(u) = start + slope (u -
+// from), and the object is gone where that is 0 or more and u's age has reached it.
+double scene::end_within(object& obj, double from, double until) {
+  const double plays_end = obj.attached_at + obj.plays_for;
+  while (from < until && from < plays_end) {
+    double to = std::min(until, plays_end);
+    for (slot place = obj.first_binding; place != no_slot; place = bindings_[place].next) {
+      const binding& bound = bindings_[place];
+      const key_list& list = lists_[bound.list];
+      if (keys_life(list)) to = std::min(to, bound.bind_point + list.next_key_time(from - bound.bind_point));
+    }
+    if (to <= from) to = std::nextafter(from, never);  // a key that rounds onto `from`
+
+    const double start = life_at(obj, from);
+    const double middle = from + (to - from) / 2;
+    const double slope = middle > from ? (life_at(obj, middle) - start) / (middle - from) : 0;
+    double earliest = from;
+    double latest = to;
+    if (slope > 0) earliest = std::max(earliest, from - start / slope);
+    if (slope < 0) latest = std::min(latest, from - start / slope);
+    // The age u - attached_at reaches the life where (1 - slope) u >= reach.
+    const double reach = obj.attached_at + start - slope * from;
+    if (slope < 1) earliest = std::max(earliest, reach / (1 - slope));
+    if (slope > 1) latest = std::min(latest, reach / (1 - slope));
+    const bool never_here = (slope == 0 && start < 0) || (slope == 1 && reach > 0);
+    if (!never_here && earliest < to && earliest <= latest) return earliest;
+    from = to;
+  }
+  return is_gone(obj, from) ? from : never;
 }
 
 // Backwards, so that the next show gets its slots in the order in which this one had them.

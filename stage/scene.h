@@ -110,6 +110,10 @@ class scene {
     return obj.gone_at();
   }
 
+  // The first moment from `from` to `until` at which it is gone, by its last play or by its "life" as the
+  // keys bound to it then have it; `never` if it lasts. Nothing of it may have been played past `from`.
+  double end_within(object& obj, double from, double until);
+
   key_list& create_list(belongings& maker);
   void bind(belongings& maker, object& obj, const key_list& list, double at);
 
@@ -155,6 +159,8 @@ class scene {
   void unlink_binding(object& obj, slot place);
   bool is_looped(const object& obj, battle::obj_param name);
   double visible_until(object& obj, double now);
+  double life_at(object& obj, double moment);
+  bool is_gone(object& obj, double moment);
 
   void draw_battle(double now);
   void draw_children(const object& parent, const transform& frame, double alpha, double now);

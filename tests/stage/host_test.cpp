@@ -153,6 +153,105 @@ TEST_F(Release, AHandedOverAnimationEndsByItsKeyedLifeWhetherOrNotItWasDrawn) {
   EXPECT_THAT(assets_at(50), ElementsAre("hero", "hero"));
 }
 
+// Keys and sets after the hand-over may bring the end forward or put it off; the body comes back at the end.
+TEST(HandOver, TheBodyComesBackWhenTheStandInReallyEnds) {
+  using step = std::function<void(user_data, const hand_over&)>;
+  const auto bind = [](user_data ud, const hand_over& pair) {
+    api_bind_animation_finish(ud, pair.stand_in, pair.body);
+  };
+  struct change {
+    const char* what;
+    step first;  // in the call that hides the body, after the hiding
+    double later_at;
+    step later;
+    double ends;
+  };
+  const change cases[] = {
+      {"no life", bind, 0, {}, 200},
+      {"a life that a key shortens later",
+       [&](user_data ud, const hand_over& pair) {
+         bind(ud, pair);
+         play_keys(ud, pair.stand_in, 0, {param::life}, {{100, 50}});
+       },
+       0,
+       {},
+       100},
+      // From 300 at the attach the life falls as fast as the age grows: they meet at 150.
+      {"a life that glides down",
+       [&](user_data ud, const hand_over& pair) {
+         bind(ud, pair);
+         play_keys(ud, pair.stand_in, 0, {param::life}, {{0, 300}, {300, 0}});
+       },
+       0,
+       {},
+       150},
+      // Each lap of 50 ms the life falls from 200 to 100. The age overtakes it in the third lap, at 400 / 3.
+      {"a looping life",
+       [&](user_data ud, const hand_over& pair) {
+         bind(ud, pair);
+         loop_keys(ud, pair.stand_in, 0, {param::life}, {{0, 200}, {50, 100}});
+       },
+       0,
+       {},
+       400.0 / 3},
+      {"a life set by a later call", bind, 30,
+       [](user_data ud, const hand_over& pair) {
+         api_scene_obj_set_param(ud, pair.stand_in, param::life, 80);
+       },
+       80},
+      {"a life that a later call puts off",
+       [&](user_data ud, const hand_over& pair) {
+         api_scene_obj_set_param(ud, pair.stand_in, param::life, 50);
+         bind(ud, pair);
+       },
+       30,
+       [](user_data ud, const hand_over& pair) {
+         play_keys(ud, pair.stand_in, 10, {param::life}, {{0, 120}});
+       },
+       120},
+      // The call that hands over makes nothing else, and so waits only for its wake-ups.
+      {"a life that earlier keys put off",
+       [](user_data ud, const hand_over& pair) {
+         api_scene_obj_set_param(ud, pair.stand_in, param::life, 50);
+         play_keys(ud, pair.stand_in, 0, {param::life}, {{40, 120}, {100, 150}});
+       },
+       30, bind, 150},
+  };
+  for (const change& it : cases) {
+    SCOPED_TRACE(it.what);
+    const auto stage_it = [&](stage::host& host) {
+      const script& entry_point = *find_script("halo");
+      hand_over pair{};
+      host.call(host.load(entry_point), "first", [&](user_data ud) {
+        pair = hide_body(ud);
+        it.first(ud, pair);
+      });
+      if (!it.later) return;
+      host.advance_to(it.later_at);
+      host.call(host.load(entry_point), "later", [&](user_data ud) { it.later(ud, pair); });
+    };
+    const auto assets = [](stage::host& host) {
+      std::vector<std::string> seen;
+      for (const sight& each : look_at(host)) seen.push_back(each.asset);
+      return seen;
+    };
+    stage::host stepped({.asset_size = stage::extent{100, 40}, .run_time = 200});
+    stage_it(stepped);
+    stepped.advance_to(it.ends - 0.5);
+    EXPECT_THAT(assets(stepped), ElementsAre("punch"));
+    stepped.advance_to(it.ends);
+    EXPECT_THAT(assets(stepped), ElementsAre("hero"));
+    stepped.advance_to(it.ends + 30);  // where a looping life would bring the stand-in back
+    EXPECT_THAT(assets(stepped), ElementsAre("hero"));
+
+    stage::host played({.asset_size = stage::extent{100, 40}, .run_time = 200});
+    stage_it(played);
+    played.play_out();
+    EXPECT_THAT(assets(played), ElementsAre("hero"));
+    EXPECT_THAT(played.faults(), IsEmpty());
+  }
+}
+
 using Faults = workbench;
 
 TEST_F(Faults, NameTheirCallWhichIsSkippedWhileTheShowPlaysOn) {
@@ -189,6 +288,10 @@ TEST_F(Faults, NameTheirCallWhichIsSkippedWhileTheShowPlaysOn) {
          const scene_obj top = loose_group(ud);
          attach(ud, 0, top, add_group(ud, {.parent = top}), 0);
        }},
+      {"api_obj_addto_obj", "draw layer",
+       [](user_data ud) { add_image(ud, {.image_name = "ring", .draw_layer = 5}); }},
+      {"api_obj_addto_obj", "draw layer",
+       [](user_data ud) { add_image(ud, {.image_name = "ring", .draw_layer = -1}); }},
       {"api_auto_param_add", "number of values",
        [](user_data ud) {
          make_keys(ud, {param::posx}, {{0, {1, 2}}});
@@ -211,6 +314,19 @@ TEST_F(Faults, NameTheirCallWhichIsSkippedWhileTheShowPlaysOn) {
        [&](user_data ud) { api_bind_animation_finish(ud, loose_group(ud), loose_smart_obj(ud)); }},
       {"api_bind_animation_finish", "another kind",
        [&](user_data ud) { api_bind_animation_finish(ud, loose_smart_obj(ud), loose_group(ud)); }},
+      // A look that is not an animation: the smart object keeps none, and draws nothing.
+      {"api_scene_smart_obj_init", "not an animation",
+       [&](user_data ud) {
+         const scene_obj attack = loose_smart_obj(ud);
+         api_scene_smart_obj_init(ud, attack, obj_kind::image, "punch", 1, 1);
+         attach(ud, at_once, attack, skill_root, 2);
+       }},
+      {"api_scene_smart_obj_init", "not an animation",
+       [&](user_data ud) {
+         const scene_obj attack = loose_smart_obj(ud);
+         api_scene_smart_obj_init(ud, attack, obj_kind::smart_obj, "punch", 1, 1);
+         attach(ud, at_once, attack, skill_root, 2);
+       }},
       {"api_scene_hero_get_attack", "not finite",
        [](user_data ud) { api_scene_hero_get_attack(ud, NAN, attack_axis::x); }},
       {"api_get_skill_data_launch_action", "not finite",
