@@ -71,6 +71,12 @@ double object::gone_at() const {
 }
 
 std::span<const drawn> scene::draw(double now) {
+  // All the keys first, in slot order: objects, bindings, lists and keys are then mostly read in the order in
+  // which they lie, which keeps a large scene from missing the cache at every step.
+  for (object& obj : objects_.slots()) {
+    if (obj.id != 0 && obj.attached_at <= now) play_keys(obj, now);
+  }
+
   // Entries are overwritten where they stand: making each anew took a tenth of a frame.
   if (draw_list_.size() < live_objects()) draw_list_.resize(live_objects());
   drawn_count_ = 0;
@@ -86,8 +92,7 @@ void scene::draw_battle(double now) {
   battle_order_.clear();
   const object& battle_root = *find_object(root_of(plane::battle));
   for (slot place = battle_root.first_child; place != no_slot; place = objects_[place].next_sibling) {
-    object& child = objects_[place];
-    play_keys(child, now);
+    const object& child = objects_[place];
     const double layer = child.is_root ? child.params[obj_param::layer] : child.draw_layer;
     battle_order_.push_back({layer, child.attach_order, place});
   }
@@ -96,11 +101,7 @@ void scene::draw_battle(double now) {
   for (const sorted_child& it : battle_order_) draw_object(objects_[it.child], {}, 1, now);
 }
 
-// All the children's keys come first, which is faster than waiting for each child's while placing it.
 void scene::draw_children(const object& parent, const transform& frame, double alpha, double now) {
-  for (slot place = parent.first_child; place != no_slot; place = objects_[place].next_sibling) {
-    if (objects_[place].attached_at <= now) play_keys(objects_[place], now);
-  }
   for (slot place = parent.first_child; place != no_slot; place = objects_[place].next_sibling) {
     draw_object(objects_[place], frame, alpha, now);
   }

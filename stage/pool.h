@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace stage {
@@ -45,6 +46,8 @@ class pool {
   }
 
   T& operator[](slot place) { return items_[place]; }
+  // Every slot in order, no_slot and the free ones among them: their id is 0.
+  std::span<T> slots() { return items_; }
   std::size_t live() const { return items_.size() - 1 - free_.size(); }
 
  private:
