@@ -142,12 +142,6 @@ TEST(Road, WideStrikesCoverTheTargetForBothFacings) {
   }
 }
 
-}  // namespace
-}  // namespace test
-
-namespace test {
-namespace {
-
 bool overlap(const sight& one, const sight& other) {
   return one.left < other.right && other.left < one.right && one.top < other.bottom && other.top < one.bottom;
 }
@@ -163,9 +157,7 @@ sight target_at(rehearsal& show, double moment, double side) {
 
 double hit_of(rehearsal& show, int skillid) {
   show.at(4000);
-  const std::string path = "skill/skill_" + std::string(skillid < 100 ? "0" : "") +
-                           std::string(skillid < 10 ? "0" : "") + std::to_string(skillid);
-  for (const std::string& line : show.messages(path)) {
+  for (const std::string& line : show.messages(battle::find_skill(skillid)->script_path)) {
     if (line.ends_with(" hit")) return std::stod(line);
   }
   ADD_FAILURE() << "no hit";
