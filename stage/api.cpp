@@ -225,9 +225,9 @@ void api_bind_animation_finish(user_data ud, scene_obj smart_obj, scene_obj body
   op.trace(smart_obj, body);
   stage::object* stand_in = op.object(smart_obj, obj_kind::smart_obj);
   const stage::object* hidden = stand_in ? op.object(body, obj_kind::smart_obj) : nullptr;
-  const double gone_at = hidden ? op.scene().gone_at(*stand_in, op.now()) : stage::never;
-  if (hidden && op.require(gone_at != stage::never, "the animation is not attached, or never ends")) {
-    op.hand_back_at_end(*stand_in, *hidden);
+  const double ends = hidden ? op.scene().end_from(*stand_in, op.now()) : stage::never;
+  if (hidden && op.require(ends != stage::never, "the animation is not attached, or never ends")) {
+    op.hand_back_at_end(*stand_in, *hidden, ends);
   }
 }
 
@@ -282,7 +282,7 @@ void api_auto_set_loop(user_data ud, param_auto list, int loop_flag) {
   const operation op(ud, __func__);
   op.trace(list, loop_flag);
   key_list* found = op.list(list, key_list::phase::ended, "the key list is not ended");
-  if (found) found->set_loop(loop_flag != 0);
+  if (found) op.scene().loop(*found, loop_flag != 0);
 }
 
 // Messages.

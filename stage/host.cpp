@@ -12,9 +12,6 @@ using battle::msg_name;
 using battle::obj_param;
 using battle::script_kind;
 
-constexpr double tick = 0x1p-16;
-constexpr double all_on_grid = 0x1p36;  // doubles from here on lie a tick or more apart
-
 const battle::script& hero_script() { return *battle::find_script("hero/hero_default"); }
 
 // On the battle's own root a backdrop picture would cover the flat circles and the particle layers.
@@ -26,12 +23,6 @@ plane plane_of(const battle::script& script) {
 }
 
 }  // namespace
-
-double nearest_tick(double time) {
-  return std::abs(time) < all_on_grid ? std::round(time / tick) * tick : time;
-}
-
-double next_tick(double time) { return std::abs(time) < all_on_grid ? std::ceil(time / tick) * tick : time; }
 
 std::string describe(const fault& problem) {
   std::ostringstream text;
@@ -141,11 +132,15 @@ host::entry_call host::begin_call(script_id who, std::string_view entry) {
 void host::finish_call(const entry_call& running) {
   show& queued = running.current;
   const bool made_nothing = queued.made.objects.empty() && queued.made.lists.empty();
-  if (made_nothing && !queued.last_event) return release(queued);
+  if (made_nothing && !queued.last_event) {
+    release(queued);
+    return update_ends();
+  }
   if (queued.posted_end || made_nothing) {
     schedule(queued, std::max(queued.last_event.value_or(now_), scene_.pending_until(queued.made)),
              event::action::review);
   }
+  update_ends();
 }
 
 // The clock.
@@ -171,51 +166,63 @@ void host::play_out() {
 void host::handle_next_event() {
   const event due = events_.top();
   events_.pop();
+  // A wake-up whose hand-over has ended, or whose end has moved since, is not an event at all.
+  if (due.what == event::action::hand_back &&
+      std::ranges::none_of(hand_overs_, [&](const hand_over& it) { return it.wake_up == due.subject; })) {
+    return;
+  }
   bring_back_bodies(due.time);
   now_ = due.time;
-  show& source = *shows_.find(due.show);  // a show's review is its last event
-  switch (due.what) {
-    case event::action::deliver: return deliver(source, due.subject);
-    case event::action::review: return review(source);
-    case event::action::hand_back: {
-      // A stand-in that still has a body to hand back has had its end put off: wake up again at the new one.
-      object* stand_in = scene_.find_object(due.subject);
-      const auto waits = [&](const hand_over& it) { return it.stand_in == due.subject; };
-      const double end = stand_in ? scene_.gone_at(*stand_in, now_) : never;
-      if (end > now_ && end != never && std::ranges::any_of(hand_overs_, waits)) {
-        schedule(source, end, event::action::hand_back, due.subject);
-      }
+  if (due.what == event::action::deliver) deliver(*shows_.find(due.show), due.subject);
+  if (due.what == event::action::review) review(*shows_.find(due.show));  // a show's review is its last event
+  update_ends();
+}
+
+// Keys and sets after the hand-over may still move the stand-in's end. The stage looks at it again after every
+// call and event that may have done so, from that moment on.
+void host::hand_back_at_end(object& stand_in, const object& body, double ends) {
+  hand_overs_.push_back({stand_in.id, body.id, ends, scene_.life_changes()});
+  wake_up_at_end(hand_overs_.back());
+}
+
+void host::wake_up_at_end(hand_over& waiting) {
+  waiting.wake_up = 0;
+  if (waiting.ends == never) return;
+  waiting.wake_up = ++last_serial_;
+  events_.push({waiting.ends, waiting.wake_up, event::action::hand_back, 0, waiting.wake_up});
+}
+
+// A released stand-in ends at once.
+void host::update_ends() {
+  for (hand_over& it : hand_overs_) {
+    object* stand_in = scene_.find_object(it.stand_in);
+    double ends = it.ends;
+    if (!stand_in) {
+      ends = std::min(ends, now_);
+    } else if (it.life_changes != scene_.life_changes()) {
+      ends = scene_.end_from(*stand_in, now_);
     }
+    it.life_changes = scene_.life_changes();
+    if (ends == it.ends) continue;
+    it.ends = ends;
+    wake_up_at_end(it);
   }
 }
 
-// Keys and sets may still move the stand-in's end, so the stage looks at it before each event and at the end
-// of each step, back to where it last looked. A wake-up at its end as it stands keeps the clock going until
-// then.
-void host::hand_back_at_end(show& source, object& stand_in, const object& body) {
-  hand_overs_.push_back({stand_in.id, body.id, now_});
-  schedule(source, std::max(now_, scene_.gone_at(stand_in, now_)), event::action::hand_back, stand_in.id);
-}
-
-// Each body comes back at the moment its stand-in ended or was released, and that moment has passed. The
-// stand-in is taken away then, so that no later "life" brings it back.
+// Each body comes back at the moment its stand-in ended or was released, once that moment has passed, and in
+// the order of those moments: a stand-in may itself be the body of another. The stand-in is cut short then, so
+// that no later "life" brings it back.
 void host::bring_back_bodies(double until) {
-  for (std::size_t i = 0; i < hand_overs_.size();) {
-    hand_over& it = hand_overs_[i];
+  for (;;) {
+    const auto first = std::ranges::min_element(hand_overs_, {}, &hand_over::ends);
+    if (first == hand_overs_.end() || first->ends > until) return;
+    const hand_over it = *first;
+    hand_overs_.erase(first);
     object* stand_in = scene_.find_object(it.stand_in);
-    const double ended = stand_in ? scene_.end_within(*stand_in, it.looked_until, until) : it.looked_until;
-    if (ended == never) {
-      it.looked_until = until;
-      ++i;
-      continue;
+    if (stand_in && it.ends < stand_in->attached_at + stand_in->plays_for) {
+      stand_in->plays_for = it.ends - stand_in->attached_at;
     }
-    if (stand_in && ended < stand_in->attached_at + stand_in->plays_for) {
-      stand_in->plays_for = ended - stand_in->attached_at;
-    }
-    if (object* body = scene_.find_object(it.body)) {
-      scene_.set_param(*body, obj_param::visible, 1, next_tick(ended));
-    }
-    hand_overs_.erase(hand_overs_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (object* body = scene_.find_object(it.body)) scene_.set_param(*body, obj_param::visible, 1, it.ends);
   }
 }
 

@@ -15,6 +15,7 @@
 
 #include "battle/catalogue.h"
 #include "stage/assets.h"
+#include "stage/grid.h"
 #include "stage/random.h"
 #include "stage/scene.h"
 
@@ -80,12 +81,6 @@ struct census {
 
   bool operator==(const census&) const = default;
 };
-
-// The clock keeps to a grid of 2^-16 ms. Below 2^36 ms, over two years, sums of its points are exact, so the
-// order of what falls due does not depend on when a show starts; and one step of it is far too short to see.
-double nearest_tick(double time);
-// The first point of the grid at or after `time`.
-double next_tick(double time);
 
 enum class script_id : handle {};
 
@@ -179,8 +174,8 @@ class host {
     double time = 0;
     std::uint64_t order = 0;
     action what{};
-    handle show = 0;
-    std::uint64_t subject = 0;  // the message's index, or the stand-in's handle
+    handle show = 0;            // none for a hand-back, which outlives the call that made it
+    std::uint64_t subject = 0;  // the message's index, or the hand-back's wake-up
 
     bool operator>(const event& other) const {
       return time != other.time ? time > other.time : order > other.order;
@@ -191,7 +186,9 @@ class host {
   struct hand_over {
     handle stand_in = 0;
     handle body = 0;
-    double looked_until = 0;  // it had not ended before
+    double ends = never;
+    std::uint64_t life_changes = 0;  // the scene's count when `ends` was found
+    std::uint64_t wake_up = 0;       // the event at `ends` that keeps the clock going until then
   };
 
   struct stance {
@@ -208,7 +205,9 @@ class host {
   void finish_call(const entry_call& running);
 
   void schedule(show& source, double time, event::action what, std::uint64_t subject = 0);
-  void hand_back_at_end(show& source, object& stand_in, const object& body);
+  void hand_back_at_end(object& stand_in, const object& body, double ends);
+  void wake_up_at_end(hand_over& waiting);
+  void update_ends();
   void bring_back_bodies(double until);
   void handle_next_event();
   void deliver(const show& source, std::size_t index);

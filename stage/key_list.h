@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <utility>
 #include <span>
 #include <vector>
 
@@ -70,37 +72,52 @@ class key_list {
   bool loops() const { return plays_for_ == never; }
   double plays_for() const { return plays_for_; }
 
+  // Where a moment falls in the list: in which lap, counted from 0, and after which key, at what time of its
+  // lap. Later moments never fall at an earlier lap or key, and within one key the values move one way only.
+  struct place {
+    double lap = 0;
+    std::size_t key = 0;
+    double time = 0;
+  };
+  // `time` counts from the bind point. None before the first key, where the list changes nothing.
+  std::optional<place> locate(double time) const {
+    const std::span<const key> all = keys();
+    if (time < all.front().time) return std::nullopt;
+    double lap = 0;
+    if (time >= all.back().time && loops()) {
+      lap = std::floor(time / all.back().time);
+      time = std::max(all.front().time, time - all.back().time * lap);
+    }
+    std::size_t from = 0;
+    while (from + 1 < all.size() && all[from + 1].time <= time) ++from;
+    return place{lap, from, time};
+  }
+
   // Writes the list's values for `time`, counted from the bind point. Until its first key it changes nothing.
   void sample(double time, param_values& params) const {
-    const key* from = &keys().front();
-    const key* const last = &keys().back();
-    if (time < from->time) return;
-    if (time >= last->time && loops()) {
-      time = std::max(from->time, time - last->time * std::floor(time / last->time));
-    }
+    const std::optional<place> at = locate(time);
+    if (!at) return;
+    const key& from = keys()[at->key];
+    if (at->key + 1 == count_ || !keys()[at->key + 1].glides) return write(from, params);
 
-    while (from != last && from[1].time <= time) ++from;
-    if (from == last || !from[1].glides) return write(*from, params);
-
-    const key& to = from[1];
-    const double share = (time - from->time) / (to.time - from->time);
+    const key& to = keys()[at->key + 1];
+    const double share = (at->time - from.time) / (to.time - from.time);
     for (std::size_t i = 0; i < width_; ++i) {
-      params[names_[i]] = from->values[i] + share * (to.values[i] - from->values[i]);
+      params[names_[i]] = from.values[i] + share * (to.values[i] - from.values[i]);
     }
   }
+
+  // The least and the largest value that a name takes from one key until the next, or after the last.
+  std::pair<double, double> range_after(std::size_t index, battle::obj_param name) const {
+    const std::size_t column = static_cast<std::size_t>(std::ranges::find(names(), name) - names().begin());
+    const double start = keys()[index].values[column];
+    const bool glides = index + 1 < count_ && keys()[index + 1].glides;
+    const double finish = glides ? keys()[index + 1].values[column] : start;
+    return std::minmax(start, finish);
+  }
+  std::size_t key_count() const { return count_; }
 
   void write_last_values(param_values& params) const { write(keys().back(), params); }
-
-  // The first key time after `time`, both counted from the bind point, lap after lap where the list loops.
-  // Past the last key of a list that does not loop, `never`.
-  double next_key_time(double time) const {
-    const double period = keys().back().time;
-    const double lap = loops() && time >= period ? period * std::floor(time / period) : 0;
-    for (const key& each : keys()) {
-      if (lap + each.time > time) return lap + each.time;
-    }
-    return never;
-  }
 
   handle id = 0;
   phase state = phase::created;

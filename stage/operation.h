@@ -61,8 +61,8 @@ class operation {
     current.messages.push_back(posted);
   }
 
-  void hand_back_at_end(stage::object& stand_in, const stage::object& body) const {
-    call_.stage.hand_back_at_end(call_.current, stand_in, body);
+  void hand_back_at_end(stage::object& stand_in, const stage::object& body, double ends) const {
+    call_.stage.hand_back_at_end(stand_in, body, ends);
   }
 
   // Checks.

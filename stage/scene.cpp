@@ -84,6 +84,7 @@ object& scene::clone(belongings& maker, handle original, double now) {
 void scene::set_param(object& obj, obj_param name, double value, double now) {
   if (obj.first_binding != no_slot) retire_finished(obj, now);  // or they would write over the value later
   obj.params[name] = value;
+  if (name == obj_param::life) ++life_changes_;
 }
 
 double scene::param(object& obj, obj_param name, double now) {
@@ -165,6 +166,12 @@ void scene::bind(belongings& maker, object& obj, const key_list& list, double at
   bound.next = *link;
   *link = slot_of(bound.id);
   maker.bindings.push_back(*link);
+  if (keys_life(list)) ++life_changes_;
+}
+
+void scene::loop(key_list& list, bool loop_flag) {
+  list.set_loop(loop_flag);
+  if (keys_life(list)) ++life_changes_;
 }
 
 void scene::unlink_binding(object& obj, slot place) {
@@ -269,41 +276,137 @@ double scene::life_at(object& obj, double moment) {
   return values[obj_param::life];
 }
 
-// As object::gone_at has it, with the life that the keys will have given it by then.
-bool scene::is_gone(object& obj, double moment) {
-  const double life = life_at(obj, moment);
-  return moment >= obj.attached_at + (life >= 0 ? std::min(life, obj.plays_for) : obj.plays_for);
-}
+// Finding an end.
+//
+// Between two moments at which a list on "life" starts writing or finishes, one list writes the life: the last in
+// the chain of those that are writing, or none. Within one key of that list, and one lap of it, the life moves one
+// way only. There whether it is 0 or more changes once at most, and so, where it is, does whether the age has
+// reached it, so a search over the grid's points finds the first moment at which it is gone with no arithmetic of
+// its own: the end is the moment at which the stage would stop drawing it.
 
-// Between two keys of the lists on "life" the life runs on a straight line, life(u) = start + slope (u -
-// from), and the object is gone where that is 0 or more and u's age has reached it.
-double scene::end_within(object& obj, double from, double until) {
+double scene::end_from(object& obj, double from) {
+  if (!obj.attached()) return never;
   const double plays_end = obj.attached_at + obj.plays_for;
-  while (from < until && from < plays_end) {
-    double to = std::min(until, plays_end);
-    for (slot place = obj.first_binding; place != no_slot; place = bindings_[place].next) {
+  const grid_index start = index_of(next_tick(from));
+  const grid_index played = first_where(start, end_of_grid, [&](double m) { return m >= plays_end; });
+
+  turns_.assign({start, played});
+  for (slot place = obj.first_binding; place != no_slot; place = bindings_[place].next) {
+    const binding& bound = bindings_[place];
+    const key_list& list = lists_[bound.list];
+    if (!keys_life(list)) continue;
+    const double end = ends_at(bound);
+    turns_.push_back(first_where(start, played, [&](double m) {
+      return bound.bind_point <= m && list.locate(m - bound.bind_point).has_value();
+    }));
+    turns_.push_back(first_where(start, played, [&](double m) { return end <= m; }));
+  }
+  std::ranges::sort(turns_);
+  const auto [repeated, last] = std::ranges::unique(turns_);
+  turns_.erase(repeated, last);
+
+  for (std::size_t i = 0; i + 1 < turns_.size() && turns_[i] < played; ++i) {
+    const grid_index first = turns_[i];
+    const grid_index end = turns_[i + 1];
+    const double moment = point_at(first);
+    const binding* writer = nullptr;
+    for (slot place = obj.first_binding; place != no_slot && bindings_[place].bind_point <= moment;
+         place = bindings_[place].next) {
       const binding& bound = bindings_[place];
       const key_list& list = lists_[bound.list];
-      if (keys_life(list)) to = std::min(to, bound.bind_point + list.next_key_time(from - bound.bind_point));
+      if (keys_life(list) && ends_at(bound) > moment && list.locate(moment - bound.bind_point)) writer = &bound;
     }
-    if (to <= from) to = std::nextafter(from, never);  // a key that rounds onto `from`
-
-    const double start = life_at(obj, from);
-    const double middle = from + (to - from) / 2;
-    const double slope = middle > from ? (life_at(obj, middle) - start) / (middle - from) : 0;
-    double earliest = from;
-    double latest = to;
-    if (slope > 0) earliest = std::max(earliest, from - start / slope);
-    if (slope < 0) latest = std::min(latest, from - start / slope);
-    // The age u - attached_at reaches the life where (1 - slope) u >= reach.
-    const double reach = obj.attached_at + start - slope * from;
-    if (slope < 1) earliest = std::max(earliest, reach / (1 - slope));
-    if (slope > 1) latest = std::min(latest, reach / (1 - slope));
-    const bool never_here = (slope == 0 && start < 0) || (slope == 1 && reach > 0);
-    if (!never_here && earliest < to && earliest <= latest) return earliest;
-    from = to;
+    grid_index found = end;
+    if (!writer) {
+      found = first_gone_within_key(obj, first, end);
+    } else if (!lists_[writer->list].loops()) {
+      found = first_gone_by_keys(obj, *writer, first, end);
+    } else {
+      found = first_gone_in_laps(obj, *writer, first, end);
+    }
+    if (found < end) return point_at(found);
   }
-  return is_gone(obj, from) ? from : never;
+  return played < end_of_grid ? point_at(played) : never;
+}
+
+// Where the life moves one way only. Gone by its life means: the life is 0 or more, and the age has reached it.
+grid_index scene::first_gone_within_key(object& obj, grid_index first, grid_index end) {
+  if (first >= end) return end;
+  const auto life = [&](double m) { return life_at(obj, m); };
+  const bool rises = life(point_at(first)) <= life(point_at(end - 1));
+  const grid_index from = rises ? first_where(first, end, [&](double m) { return life(m) >= 0; }) : first;
+  const grid_index until = rises ? end : first_where(first, end, [&](double m) { return life(m) < 0; });
+  if (from >= until) return end;
+
+  // Against a falling life the age only gains. Against a rising one it may gain or fall behind, but it has
+  // reached the life over one stretch of moments at most, which starts at `from` or ends at `until`.
+  const auto reached = [&](double m) { return m >= obj.attached_at + life(m); };
+  if (reached(point_at(from))) return from;
+  if (rises && !reached(point_at(until - 1))) return end;
+  const grid_index found = first_where(from, until, reached);
+  return found < until ? found : end;
+}
+
+// Key by key, while one list that does not loop writes the life.
+grid_index scene::first_gone_by_keys(object& obj, const binding& writer, grid_index first, grid_index end) {
+  const key_list& list = lists_[writer.list];
+  const auto key_at = [&](double m) { return list.locate(m - writer.bind_point)->key; };
+  while (first < end) {
+    const std::size_t key = key_at(point_at(first));
+    const grid_index next = first_where(first + 1, end, [&](double m) { return key_at(m) != key; });
+    const grid_index found = first_gone_within_key(obj, first, next);
+    if (found < next) return found;
+    first = next;
+  }
+  return end;
+}
+
+// While a looping list writes the life, each of its keys comes back once a lap, and there may be any number of
+// laps. At one key, a later lap finds the same lives and an older age, so once the age has reached the life at
+// a key in a lap it does so in every later lap. A search over the laps then finds the first for each key, and
+// the earliest of those is the end.
+grid_index scene::first_gone_in_laps(object& obj, const binding& writer, grid_index first, grid_index end) {
+  const key_list& list = lists_[writer.list];
+  const auto place_at = [&](double m) { return *list.locate(m - writer.bind_point); };
+  const auto lap_at = [&](grid_index i) { return place_at(point_at(std::clamp(i, first, end - 1))).lap; };
+  const auto index_near = [&](double moment) {
+    return std::clamp(index_of(next_tick(std::max(moment, 0.0))), first, end - 1);
+  };
+
+  grid_index earliest = end;
+  for (std::size_t key = 0; key < list.key_count(); ++key) {
+    const auto [least, most] = list.range_after(key, obj_param::life);
+    if (most < 0) continue;
+    // The moments of this key in one lap; none where the lap skips the key.
+    const auto gone_in_lap = [&](double lap) {
+      const auto after = [&](double m, bool or_at) {
+        const key_list::place here = place_at(m);
+        return here.lap > lap || (here.lap == lap && (here.key > key || (or_at && here.key == key)));
+      };
+      const grid_index from = first_where(first, end, [&](double m) { return after(m, true); });
+      const grid_index until = first_where(from, end, [&](double m) { return after(m, false); });
+      const grid_index found = first_gone_within_key(obj, from, until);
+      return found < until ? found : end;
+    };
+    const auto gone_by_lap_of = [&](double m) { return gone_in_lap(place_at(m).lap) < end; };
+
+    // No age below the least life of the key reaches it, and every age above the most does: the laps between
+    // are searched, and one after them, which may be the first that the key's moments fill.
+    const double slack = 8 * std::numeric_limits<double>::epsilon() * std::max(std::abs(least), std::abs(most));
+    const grid_index low = index_near(obj.attached_at + std::max(least, 0.0) - slack);
+    grid_index high = index_near(obj.attached_at + most + slack);
+    high = first_where(high, end, [&](double m) { return place_at(m).lap > lap_at(high); });
+    if (high == end) --high;
+    // The last lap of the stretch may be cut short by its end, so the one before it stands in where it is.
+    if (!gone_by_lap_of(point_at(high))) {
+      const double previous = lap_at(high) - 1;
+      high = first_where(low, high, [&](double m) { return place_at(m).lap >= previous; });
+      if (high < low || !gone_by_lap_of(point_at(high))) continue;
+    }
+    const grid_index lap_found = first_where(low, high, gone_by_lap_of);
+    earliest = std::min(earliest, gone_in_lap(lap_at(lap_found)));
+  }
+  return earliest;
 }
 
 // Backwards, so that the next show gets its slots in the order in which this one had them.
@@ -314,6 +417,7 @@ void scene::release(belongings& made, double now) {
     if (target) {
       if (target->owner != made.show) play_keys(*target, now);  // it keeps what the list has written
       unlink_binding(*target, place);
+      if (keys_life(lists_[bindings_[place].list])) ++life_changes_;
     }
     bindings_.give_back(place);
   }

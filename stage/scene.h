@@ -16,6 +16,7 @@
 #include "battle/host/types.h"
 #include "stage/assets.h"
 #include "stage/geometry.h"
+#include "stage/grid.h"
 #include "stage/key_list.h"
 #include "stage/pool.h"
 
@@ -104,15 +105,15 @@ class scene {
   const object* find_child(const object& parent, std::string_view name, double now);
   bool is_within(const object& obj, const object& ancestor);
   void attach(object& child, object& parent, int draw_layer, double at);
-  // When it goes, by its "life" as its keys have it now.
-  double gone_at(object& obj, double now) {
-    play_keys(obj, now);
-    return obj.gone_at();
-  }
 
-  // The first moment from `from` to `until` at which it is gone, by its last play or by its "life" as the
-  // keys bound to it then have it; `never` if it lasts. Nothing of it may have been played past `from`.
-  double end_within(object& obj, double from, double until);
+  // The first moment of the clock's grid, at or after `from`, at which it is gone by its last play or by its
+  // "life", as the sets that it has had and the lists bound to it now will have it; `never` if it lasts. Nothing
+  // of it may have been played past `from`. It takes as long for a far end as for a near one.
+  double end_from(object& obj, double from);
+  // Counts the calls that may change when an object is gone: sets of "life", and lists on it that are bound,
+  // made to loop or released.
+  std::uint64_t life_changes() const { return life_changes_; }
+  void loop(key_list& list, bool loop_flag);
 
   key_list& create_list(belongings& maker);
   void bind(belongings& maker, object& obj, const key_list& list, double at);
@@ -160,7 +161,9 @@ class scene {
   bool is_looped(const object& obj, battle::obj_param name);
   double visible_until(object& obj, double now);
   double life_at(object& obj, double moment);
-  bool is_gone(object& obj, double moment);
+  grid_index first_gone_within_key(object& obj, grid_index first, grid_index end);
+  grid_index first_gone_by_keys(object& obj, const binding& writer, grid_index first, grid_index end);
+  grid_index first_gone_in_laps(object& obj, const binding& writer, grid_index first, grid_index end);
 
   void draw_battle(double now);
   void draw_children(const object& parent, const transform& frame, double alpha, double now);
@@ -171,6 +174,8 @@ class scene {
   pool<binding> bindings_;
   std::uint64_t last_serial_ = 0;  // objects and lists share one count
   std::uint64_t attach_count_ = 0;
+  std::uint64_t life_changes_ = 0;
+  std::vector<grid_index> turns_;  // where the list that writes an object's "life" may change
   std::array<handle, 4> planes_{};
   std::vector<named_object> names_;
   std::vector<sorted_child> battle_order_;
