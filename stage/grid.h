@@ -1,6 +1,6 @@
-// The clock's grid. Below 2^36 ms, over two years, its points lie 2^-16 ms apart, and sums of them are exact, so
-// the order of what falls due does not depend on when a show starts; one step of it is far too short to see.
-// From 2^36 ms on every double is a point of it.
+// The clock's grid. Below 2^36 ms, over two years, its points lie 2^-16 ms apart, and sums of them are exact,
+// so the order of what falls due does not depend on when a show starts; one step of it is far too short to
+// see. From 2^36 ms on every double is a point of it.
 #pragma once
 
 #include <bit>
@@ -29,7 +29,8 @@ inline constexpr grid_index ticks_below_all_on_grid = grid_index{1} << 52;
 
 inline grid_index index_of(double point) {
   if (point < all_on_grid) return static_cast<grid_index>(point / tick);
-  return ticks_below_all_on_grid + (std::bit_cast<grid_index>(point) - std::bit_cast<grid_index>(all_on_grid));
+  return ticks_below_all_on_grid +
+         (std::bit_cast<grid_index>(point) - std::bit_cast<grid_index>(all_on_grid));
 }
 
 inline double point_at(grid_index index) {

@@ -178,8 +178,8 @@ void host::handle_next_event() {
   update_ends();
 }
 
-// Keys and sets after the hand-over may still move the stand-in's end. The stage looks at it again after every
-// call and event that may have done so, from that moment on.
+// Keys and sets after the hand-over may still move the stand-in's end. The stage looks at it again after
+// every call and event that may have done so, from that moment on.
 void host::hand_back_at_end(object& stand_in, const object& body, double ends) {
   hand_overs_.push_back({stand_in.id, body.id, ends, scene_.life_changes()});
   wake_up_at_end(hand_overs_.back());
@@ -210,8 +210,8 @@ void host::update_ends() {
 }
 
 // Each body comes back at the moment its stand-in ended or was released, once that moment has passed, and in
-// the order of those moments: a stand-in may itself be the body of another. The stand-in is cut short then, so
-// that no later "life" brings it back.
+// the order of those moments: a stand-in may itself be the body of another. The stand-in is cut short then,
+// so that no later "life" brings it back.
 void host::bring_back_bodies(double until) {
   for (;;) {
     const auto first = std::ranges::min_element(hand_overs_, {}, &hand_over::ends);

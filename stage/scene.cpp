@@ -278,11 +278,11 @@ double scene::life_at(object& obj, double moment) {
 
 // Finding an end.
 //
-// Between two moments at which a list on "life" starts writing or finishes, one list writes the life: the last in
-// the chain of those that are writing, or none. Within one key of that list, and one lap of it, the life moves one
-// way only. There whether it is 0 or more changes once at most, and so, where it is, does whether the age has
-// reached it, so a search over the grid's points finds the first moment at which it is gone with no arithmetic of
-// its own: the end is the moment at which the stage would stop drawing it.
+// Between two moments at which a list on "life" starts writing or finishes, one list writes the life: the
+// last in the chain of those that are writing, or none. Within one key of that list, and one lap of it, the
+// life moves one way only. There whether it is 0 or more changes once at most, and so, where it is, does
+// whether the age has reached it, so a search over the grid's points finds the first moment at which it is
+// gone with no arithmetic of its own: the end is the moment at which the stage would stop drawing it.
 
 double scene::end_from(object& obj, double from) {
   if (!obj.attached()) return never;
@@ -314,7 +314,8 @@ double scene::end_from(object& obj, double from) {
          place = bindings_[place].next) {
       const binding& bound = bindings_[place];
       const key_list& list = lists_[bound.list];
-      if (keys_life(list) && ends_at(bound) > moment && list.locate(moment - bound.bind_point)) writer = &bound;
+      if (keys_life(list) && ends_at(bound) > moment && list.locate(moment - bound.bind_point))
+        writer = &bound;
     }
     grid_index found = end;
     if (!writer) {
@@ -329,7 +330,8 @@ double scene::end_from(object& obj, double from) {
   return played < end_of_grid ? point_at(played) : never;
 }
 
-// Where the life moves one way only. Gone by its life means: the life is 0 or more, and the age has reached it.
+// Where the life moves one way only. Gone by its life means: the life is 0 or more, and the age has reached
+// it.
 grid_index scene::first_gone_within_key(object& obj, grid_index first, grid_index end) {
   if (first >= end) return end;
   const auto life = [&](double m) { return life_at(obj, m); };
@@ -361,10 +363,10 @@ grid_index scene::first_gone_by_keys(object& obj, const binding& writer, grid_in
   return end;
 }
 
-// While a looping list writes the life, each of its keys comes back once a lap, and there may be any number of
-// laps. At one key, a later lap finds the same lives and an older age, so once the age has reached the life at
-// a key in a lap it does so in every later lap. A search over the laps then finds the first for each key, and
-// the earliest of those is the end.
+// While a looping list writes the life, each of its keys comes back once a lap, and there may be any number
+// of laps. At one key, a later lap finds the same lives and an older age, so once the age has reached the
+// life at a key in a lap it does so in every later lap. A search over the laps then finds the first for each
+// key, and the earliest of those is the end.
 grid_index scene::first_gone_in_laps(object& obj, const binding& writer, grid_index first, grid_index end) {
   const key_list& list = lists_[writer.list];
   const auto place_at = [&](double m) { return *list.locate(m - writer.bind_point); };
@@ -392,7 +394,8 @@ grid_index scene::first_gone_in_laps(object& obj, const binding& writer, grid_in
 
     // No age below the least life of the key reaches it, and every age above the most does: the laps between
     // are searched, and one after them, which may be the first that the key's moments fill.
-    const double slack = 8 * std::numeric_limits<double>::epsilon() * std::max(std::abs(least), std::abs(most));
+    const double slack =
+        8 * std::numeric_limits<double>::epsilon() * std::max(std::abs(least), std::abs(most));
     const grid_index low = index_near(obj.attached_at + std::max(least, 0.0) - slack);
     grid_index high = index_near(obj.attached_at + most + slack);
     high = first_where(high, end, [&](double m) { return place_at(m).lap > lap_at(high); });

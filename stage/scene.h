@@ -107,8 +107,8 @@ class scene {
   void attach(object& child, object& parent, int draw_layer, double at);
 
   // The first moment of the clock's grid, at or after `from`, at which it is gone by its last play or by its
-  // "life", as the sets that it has had and the lists bound to it now will have it; `never` if it lasts. Nothing
-  // of it may have been played past `from`. It takes as long for a far end as for a near one.
+  // "life", as the sets that it has had and the lists bound to it now will have it; `never` if it lasts.
+  // Nothing of it may have been played past `from`. It takes as long for a far end as for a near one.
   double end_from(object& obj, double from);
   // Counts the calls that may change when an object is gone: sets of "life", and lists on it that are bound,
   // made to loop or released.
