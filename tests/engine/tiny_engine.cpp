@@ -53,8 +53,8 @@ double api_scene_hero_get_mirror(user_data) { return 0; }
 double api_scene_hero_get_attack(user_data, double, attack_axis) { return 0; }
 double api_get_skill_data_launch_action(user_data, double) { return 0; }
 double api_get_skill_data_bear_action(user_data, double) { return 0; }
-double api_get_scr_w(user_data) { return game::stage_width; }
-double api_get_scr_h(user_data) { return game::stage_height; }
+double api_get_scr_w(user_data) { return game::stage_width(); }
+double api_get_scr_h(user_data) { return game::stage_height(); }
 
 double api_get_random(user_data, int random_min, int) { return random_min; }
 double script_random(user_data, int lo, int) { return lo; }

@@ -3,7 +3,7 @@
 
 namespace game {
 
-constexpr double stage_width = 640;
-constexpr double stage_height = 960;
+double stage_width();
+double stage_height();
 
 }  // namespace game
