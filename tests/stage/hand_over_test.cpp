@@ -241,7 +241,7 @@ TEST(HandOver, RefusesAnAnimationThatHasNoAttachOrCannotEnd) {
 }
 
 // Random programs of hand-overs, played at each of the three ways of stepping, draw the same at every moment
-// looked at and fault alike. BATTLE_HAND_OVER_PROGRAMS sets how many; a few hundred by default.
+// looked at and fault alike. BATTLE_HAND_OVER_PROGRAMS sets how many; a thousand by default.
 class program {
  public:
   explicit program(std::uint64_t seed) : seed_(seed) {}
@@ -331,7 +331,7 @@ class program {
 
 TEST(HandOver, RandomProgramsDrawTheSameWhateverTheSteps) {
   const char* asked = std::getenv("BATTLE_HAND_OVER_PROGRAMS");
-  const int programs = asked ? std::atoi(asked) : 300;
+  const int programs = asked ? std::atoi(asked) : 1000;
   int with_faults = 0;
   int with_bodies_back = 0;
   for (int seed = 1; seed <= programs; ++seed) {
