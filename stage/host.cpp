@@ -181,7 +181,7 @@ void host::handle_next_event() {
 // Keys and sets after the hand-over may still move the stand-in's end. The stage looks at it again after
 // every call and event that may have done so, from that moment on.
 void host::hand_back_at_end(object& stand_in, const object& body, double ends) {
-  hand_overs_.push_back({stand_in.id, body.id, ends, scene_.life_changes()});
+  hand_overs_.push_back({stand_in.id, body.id, ends, stand_in.life_changes});
   wake_up_at_end(hand_overs_.back());
 }
 
@@ -199,10 +199,10 @@ void host::update_ends() {
     double ends = it.ends;
     if (!stand_in) {
       ends = std::min(ends, now_);
-    } else if (it.life_changes != scene_.life_changes()) {
+    } else if (it.life_changes != stand_in->life_changes) {
       ends = scene_.end_from(*stand_in, now_);
+      it.life_changes = stand_in->life_changes;
     }
-    it.life_changes = scene_.life_changes();
     if (ends == it.ends) continue;
     it.ends = ends;
     wake_up_at_end(it);

@@ -187,7 +187,7 @@ class host {
     handle stand_in = 0;
     handle body = 0;
     double ends = never;
-    std::uint64_t life_changes = 0;  // the scene's count when `ends` was found
+    std::uint32_t life_changes = 0;  // the stand-in's count when `ends` was found
     std::uint64_t wake_up = 0;       // the event at `ends` that keeps the clock going until then
   };
 

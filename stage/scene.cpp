@@ -84,7 +84,7 @@ object& scene::clone(belongings& maker, handle original, double now) {
 void scene::set_param(object& obj, obj_param name, double value, double now) {
   if (obj.first_binding != no_slot) retire_finished(obj, now);  // or they would write over the value later
   obj.params[name] = value;
-  if (name == obj_param::life) ++life_changes_;
+  if (name == obj_param::life) ++obj.life_changes;
 }
 
 double scene::param(object& obj, obj_param name, double now) {
@@ -166,12 +166,17 @@ void scene::bind(belongings& maker, object& obj, const key_list& list, double at
   bound.next = *link;
   *link = slot_of(bound.id);
   maker.bindings.push_back(*link);
-  if (keys_life(list)) ++life_changes_;
+  if (keys_life(list)) ++obj.life_changes;
 }
 
+// Only a loop on "life" changes when its objects end, and only then are they looked for.
 void scene::loop(key_list& list, bool loop_flag) {
   list.set_loop(loop_flag);
-  if (keys_life(list)) ++life_changes_;
+  if (!keys_life(list)) return;
+  for (const binding& bound : bindings_.slots()) {
+    object* target = bound.id != 0 && bound.list == slot_of(list.id) ? find_object(bound.target) : nullptr;
+    if (target) ++target->life_changes;
+  }
 }
 
 void scene::unlink_binding(object& obj, slot place) {
@@ -420,7 +425,7 @@ void scene::release(belongings& made, double now) {
     if (target) {
       if (target->owner != made.show) play_keys(*target, now);  // it keeps what the list has written
       unlink_binding(*target, place);
-      if (keys_life(lists_[bindings_[place].list])) ++life_changes_;
+      if (keys_life(lists_[bindings_[place].list])) ++target->life_changes;
     }
     bindings_.give_back(place);
   }

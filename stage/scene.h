@@ -65,6 +65,7 @@ struct object {
   slot last_child = no_slot;
   slot previous_sibling = no_slot;
   int draw_layer = 0;
+  std::uint32_t life_changes = 0;  // sets of "life", and lists on it that are bound, made to loop or released
   std::uint64_t attach_order = 0;
 
   bool attached() const { return attached_at != never; }
@@ -110,9 +111,6 @@ class scene {
   // "life", as the sets that it has had and the lists bound to it now will have it; `never` if it lasts.
   // Nothing of it may have been played past `from`. It takes as long for a far end as for a near one.
   double end_from(object& obj, double from);
-  // Counts the calls that may change when an object is gone: sets of "life", and lists on it that are bound,
-  // made to loop or released.
-  std::uint64_t life_changes() const { return life_changes_; }
   void loop(key_list& list, bool loop_flag);
 
   key_list& create_list(belongings& maker);
@@ -174,7 +172,6 @@ class scene {
   pool<binding> bindings_;
   std::uint64_t last_serial_ = 0;  // objects and lists share one count
   std::uint64_t attach_count_ = 0;
-  std::uint64_t life_changes_ = 0;
   std::vector<grid_index> turns_;  // where the list that writes an object's "life" may change
   std::array<handle, 4> planes_{};
   std::vector<named_object> names_;

@@ -124,6 +124,19 @@ TEST(HandOver, BringsTheBodyBackWhenItsStandInEndsHoweverTheClockSteps) {
        0,
        {},
        {{5 - stage::tick, {"punch"}}, {5, {"hero"}}, {1e9, {"hero"}}}},
+      // Each lap of 50 ms the life glides from 10^9 down to 1000 at 37.5 ms and holds there. The age first
+      // reaches it in the lap from 1000 ms, at 1037.5: just before, the life is still far above 1037.
+      {"a looping life that the age reaches after twenty laps",
+       [](user_data ud) {
+         const scene_obj hero = hidden_body(ud);
+         const scene_obj punch = stand_in(ud, endless);
+         api_scene_obj_set_param(ud, punch, param::life, 1e6);
+         api_bind_animation_finish(ud, punch, hero);
+         loop_keys(ud, punch, 0, {param::life}, {{0, 1e9}, {37.5, 1000}, {50, 5e8, jump}});
+       },
+       0,
+       {},
+       {{987.5, {"punch"}}, {1037.5 - stage::tick, {"punch"}}, {1037.5, {"hero"}}}},
       // Each lap of 100 ms the life glides from 10^18 to -10^18. It is 0 half way, and before that far more
       // than
       // the age, so the stand-in ends 50 ms after its attach.
