@@ -88,7 +88,14 @@ class key_list {
       lap = std::floor(time / all.back().time);
       time = std::max(all.front().time, time - all.back().time * lap);
     }
+    // The last key at or before that time. Key times never fall, so a long list is searched by halves; most
+    // lists have two keys, and a step is quicker for them.
     std::size_t from = 0;
+    if (all.size() > 8) {
+      const auto after = std::upper_bound(all.begin() + 1, all.end(), time,
+                                          [](double moment, const key& each) { return moment < each.time; });
+      from = static_cast<std::size_t>(after - all.begin()) - 1;
+    }
     while (from + 1 < all.size() && all[from + 1].time <= time) ++from;
     return place{lap, from, time};
   }

@@ -409,7 +409,7 @@ grid_index scene::first_gone_in_laps(object& obj, const binding& writer, grid_in
     if (!gone_by_lap_of(point_at(high))) {
       const double previous = lap_at(high) - 1;
       high = first_where(low, high, [&](double m) { return place_at(m).lap >= previous; });
-      if (high < low || !gone_by_lap_of(point_at(high))) continue;
+      if (!gone_by_lap_of(point_at(high))) continue;
     }
     const grid_index lap_found = first_where(low, high, gone_by_lap_of);
     earliest = std::min(earliest, gone_in_lap(lap_at(lap_found)));

@@ -137,6 +137,27 @@ TEST(HandOver, BringsTheBodyBackWhenItsStandInEndsHoweverTheClockSteps) {
        0,
        {},
        {{987.5, {"punch"}}, {1037.5 - stage::tick, {"punch"}}, {1037.5, {"hero"}}}},
+      // A thousand keys half a millisecond apart, all 10^9 but for 40 from 300 to 300.5 ms: it ends at 300.
+      {"a looping life of a thousand keys",
+       [](user_data ud) {
+         const scene_obj hero = hidden_body(ud);
+         const scene_obj punch = stand_in(ud, endless);
+         api_scene_obj_set_param(ud, punch, param::life, 1e6);
+         api_bind_animation_finish(ud, punch, hero);
+         const param_auto keys = api_auto_create(ud, auto_kind::param);
+         const obj_param names[] = {param::life};
+         api_auto_param_begin(ud, keys, names);
+         for (int i = 0; i < 1000; ++i) {
+           const double value = i == 600 ? 40 : 1e9;
+           api_auto_param_add(ud, keys, i * 0.5, jump, {&value, 1});
+         }
+         api_auto_param_end(ud, keys);
+         api_obj_bind_auto(ud, 0, punch, keys);
+         api_auto_set_loop(ud, keys, 1);
+       },
+       0,
+       {},
+       {{300 - stage::tick, {"punch"}}, {300, {"hero"}}}},
       // Each lap of 100 ms the life glides from 10^18 to -10^18. It is 0 half way, and before that far more
       // than
       // the age, so the stand-in ends 50 ms after its attach.
@@ -206,7 +227,10 @@ TEST(HandOver, BringsTheBodyBackWhenItsStandInEndsHoweverTheClockSteps) {
     for (const double step : steps) {
       SCOPED_TRACE(testing::Message() << it.what << ", steps of " << step << " ms");
       stage::host host(small_assets);
+      const auto called = std::chrono::steady_clock::now();
       host.call(host.load(skill), "first", it.first);
+      const std::chrono::duration<double> call_took = std::chrono::steady_clock::now() - called;
+      EXPECT_LT(call_took.count(), 1);
       for (const auto& [moment, expected] : it.drawn) {
         if (it.later && host.now() <= it.later_at && it.later_at <= moment) {
           reach(host, it.later_at, step);
