@@ -74,19 +74,25 @@ class key_list {
 
   // Where a moment falls in the list: in which lap, counted from 0, and after which key, at what time of its
   // lap. Later moments never fall at an earlier lap or key, and within one key the values move one way only.
+  // A lap after the first starts by holding the values of the first key's time until that time comes round:
+  // those moments are `held` at it.
   struct place {
     double lap = 0;
     std::size_t key = 0;
     double time = 0;
+    bool held = false;
   };
   // `time` counts from the bind point. None before the first key, where the list changes nothing.
   std::optional<place> locate(double time) const {
     const std::span<const key> all = keys();
     if (time < all.front().time) return std::nullopt;
     double lap = 0;
+    bool held = false;
     if (time >= all.back().time && loops()) {
       lap = std::floor(time / all.back().time);
-      time = std::max(all.front().time, time - all.back().time * lap);
+      time -= all.back().time * lap;
+      held = time < all.front().time;
+      if (held) time = all.front().time;
     }
     // The last key at or before that time. Key times never fall, so a long list is searched by halves; most
     // lists have two keys, and a step is quicker for them.
@@ -97,7 +103,7 @@ class key_list {
       from = static_cast<std::size_t>(after - all.begin()) - 1;
     }
     while (from + 1 < all.size() && all[from + 1].time <= time) ++from;
-    return place{lap, from, time};
+    return place{lap, from, time, held};
   }
 
   // Writes the list's values for `time`, counted from the bind point. Until its first key it changes nothing.

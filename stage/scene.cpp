@@ -380,10 +380,25 @@ grid_index scene::first_gone_in_laps(object& obj, const binding& writer, grid_in
     return std::clamp(index_of(next_tick(std::max(moment, 0.0))), first, end - 1);
   };
 
-  grid_index earliest = end;
+  // No age below the least life of a key reaches it, and every age above the most does. The keys are taken
+  // from the one that could end it first, and none is searched that could only end it after an end found.
+  const auto slack = [](double least, double most) {
+    return 8 * std::numeric_limits<double>::epsilon() * std::max(std::abs(least), std::abs(most));
+  };
+  keys_by_start_.clear();
   for (std::size_t key = 0; key < list.key_count(); ++key) {
     const auto [least, most] = list.range_after(key, obj_param::life);
     if (most < 0) continue;
+    keys_by_start_.push_back({index_near(obj.attached_at + std::max(least, 0.0) - slack(least, most)), key});
+  }
+  std::ranges::sort(keys_by_start_);
+
+  grid_index earliest = end;
+  for (const key_start& start : keys_by_start_) {
+    const grid_index low = start.low;
+    const std::size_t key = start.key;
+    if (low >= earliest) break;
+    const auto [least, most] = list.range_after(key, obj_param::life);
     // The moments of this key in one lap; none where the lap skips the key.
     const auto gone_in_lap = [&](double lap) {
       const auto after = [&](double m, bool or_at) {
@@ -392,26 +407,53 @@ grid_index scene::first_gone_in_laps(object& obj, const binding& writer, grid_in
       };
       const grid_index from = first_where(first, end, [&](double m) { return after(m, true); });
       const grid_index until = first_where(from, end, [&](double m) { return after(m, false); });
-      const grid_index found = first_gone_within_key(obj, from, until);
+      // What a lap holds at its start does not move, and what follows may rise: each is looked at apart.
+      const grid_index moving = from < until && place_at(point_at(from)).held
+                                    ? first_where(from, until, [&](double m) { return !place_at(m).held; })
+                                    : from;
+      const grid_index held_found = first_gone_within_key(obj, from, moving);
+      if (held_found < moving) return held_found;
+      const grid_index found = first_gone_within_key(obj, moving, until);
       return found < until ? found : end;
     };
-    const auto gone_by_lap_of = [&](double m) { return gone_in_lap(place_at(m).lap) < end; };
+    // A search over the grid's points comes back to the same lap again and again as it narrows.
+    struct lap_seen {
+      double lap = -1;
+      bool gone = false;
+    };
+    std::array<lap_seen, 2> seen{};
+    const auto gone_by_lap_of = [&](double m) {
+      const double lap = place_at(m).lap;
+      for (const lap_seen& each : seen)
+        if (each.lap == lap) return each.gone;
+      seen[1] = seen[0];
+      seen[0] = {lap, gone_in_lap(lap) < end};
+      return seen[0].gone;
+    };
 
-    // No age below the least life of the key reaches it, and every age above the most does: the laps between
-    // are searched, and one after them, which may be the first that the key's moments fill.
-    const double slack =
-        8 * std::numeric_limits<double>::epsilon() * std::max(std::abs(least), std::abs(most));
-    const grid_index low = index_near(obj.attached_at + std::max(least, 0.0) - slack);
-    grid_index high = index_near(obj.attached_at + most + slack);
+    // The laps between are searched, and one after them, which may be the first that the key's moments fill;
+    // none after an end already found. They are tried from the nearest at distances that double, and then
+    // searched by halves between the last two tried: where the grid's points lie further apart than the key
+    // lasts, a lap may skip its moments, and such laps are then met only after every earlier one.
+    grid_index high = std::min(index_near(obj.attached_at + most + slack(least, most)), earliest);
     high = first_where(high, end, [&](double m) { return place_at(m).lap > lap_at(high); });
     if (high == end) --high;
-    // The last lap of the stretch may be cut short by its end, so the one before it stands in where it is.
-    if (!gone_by_lap_of(point_at(high))) {
-      const double previous = lap_at(high) - 1;
-      high = first_where(low, high, [&](double m) { return place_at(m).lap >= previous; });
-      if (!gone_by_lap_of(point_at(high))) continue;
+    grid_index not_yet = low;
+    grid_index tried = low;
+    for (std::uint64_t distance = 1; !gone_by_lap_of(point_at(tried)); distance *= 2) {
+      not_yet = tried + 1;
+      if (tried == high) break;
+      tried =
+          static_cast<std::uint64_t>(high - low) <= distance ? high : low + static_cast<grid_index>(distance);
     }
-    const grid_index lap_found = first_where(low, high, gone_by_lap_of);
+    // The last lap of the stretch may be cut short by its end, so the one before it stands in where it is.
+    if (not_yet > high) {
+      const double previous = lap_at(high) - 1;
+      tried = first_where(low, high, [&](double m) { return place_at(m).lap >= previous; });
+      if (!gone_by_lap_of(point_at(tried))) continue;
+      not_yet = low;
+    }
+    const grid_index lap_found = first_where(not_yet, tried, gone_by_lap_of);
     earliest = std::min(earliest, gone_in_lap(lap_at(lap_found)));
   }
   return earliest;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -173,6 +174,12 @@ class scene {
   std::uint64_t last_serial_ = 0;  // objects and lists share one count
   std::uint64_t attach_count_ = 0;
   std::vector<grid_index> turns_;  // where the list that writes an object's "life" may change
+  struct key_start {
+    grid_index low;  // the first point at which the key's life could end an object
+    std::size_t key;
+    auto operator<=>(const key_start&) const = default;
+  };
+  std::vector<key_start> keys_by_start_;
   std::array<handle, 4> planes_{};
   std::vector<named_object> names_;
   std::vector<sorted_child> battle_order_;

@@ -137,6 +137,32 @@ TEST(HandOver, BringsTheBodyBackWhenItsStandInEndsHoweverTheClockSteps) {
        0,
        {},
        {{987.5, {"punch"}}, {1037.5 - stage::tick, {"punch"}}, {1037.5, {"hero"}}}},
+      // Each lap of 50 ms after the first holds a life of 60 until 30 ms into it, then glides up to 1000.
+      // In the first lap the life rises away from the age. In the second it holds 60, which the age
+      // reaches at 60.
+      {"a lap that holds its first key's life until that key comes round",
+       [](user_data ud) {
+         const scene_obj hero = hidden_body(ud);
+         const scene_obj punch = stand_in(ud, endless);
+         api_scene_obj_set_param(ud, punch, param::life, 1e6);
+         api_bind_animation_finish(ud, punch, hero);
+         loop_keys(ud, punch, 0, {param::life}, {{30, 60, jump}, {50, 1000}});
+       },
+       0,
+       {},
+       {{60 - stage::tick, {"punch"}}, {60, {"hero"}}}},
+      // Each lap of 200 ms holds 10^18 for 100 ms, then jumps to 30 and glides back up to 10^18. The age is
+      // past the life only at the moment of the jump, and the stand-in ends there.
+      {"a life that the age passes for one moment of a lap",
+       [](user_data ud) {
+         const scene_obj hero = hidden_body(ud);
+         const scene_obj punch = stand_in(ud, endless);
+         loop_keys(ud, punch, 0, {param::life}, {{0, 1e18, jump}, {100, 30, jump}, {200, 1e18}});
+         api_bind_animation_finish(ud, punch, hero);
+       },
+       0,
+       {},
+       {{100 - stage::tick, {"punch"}}, {100, {"hero"}}, {150, {"hero"}}}},
       // A thousand keys half a millisecond apart, all 10^9 but for 40 from 300 to 300.5 ms: it ends at 300.
       {"a looping life of a thousand keys",
        [](user_data ud) {
