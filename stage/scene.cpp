@@ -345,8 +345,9 @@ grid_index scene::first_gone_within_key(object& obj, grid_index first, grid_inde
   const grid_index until = rises ? end : first_where(first, end, [&](double m) { return life(m) < 0; });
   if (from >= until) return end;
 
-  // Against a falling life the age only gains. Against a rising one it may gain or fall behind, but it has
-  // reached the life over one stretch of moments at most, which starts at `from` or ends at `until`.
+  // Against a falling life the age only gains. Against one that rises on a straight line, as within one key,
+  // it may gain or fall behind, but it has reached the life over one stretch of moments at most, which starts
+  // at `from` or ends at `until`.
   const auto reached = [&](double m) { return m >= obj.attached_at + life(m); };
   if (reached(point_at(from))) return from;
   if (rises && !reached(point_at(until - 1))) return end;
@@ -371,7 +372,8 @@ grid_index scene::first_gone_by_keys(object& obj, const binding& writer, grid_in
 // While a looping list writes the life, each of its keys comes back once a lap, and there may be any number
 // of laps. At one key, a later lap finds the same lives and an older age, so once the age has reached the
 // life at a key in a lap it does so in every later lap. A search over the laps then finds the first for each
-// key, and the earliest of those is the end.
+// key, and the earliest of those is the end. On the grid this fails only where the age has reached the life
+// for less than a tick in each lap: the grid's points fall on that moment in some laps and miss it in others.
 grid_index scene::first_gone_in_laps(object& obj, const binding& writer, grid_index first, grid_index end) {
   const key_list& list = lists_[writer.list];
   const auto place_at = [&](double m) { return *list.locate(m - writer.bind_point); };
