@@ -13,6 +13,7 @@ using stage::operation;
 void load_animation(stage::object& obj, const stage::asset& look, int play_count) {
   obj.look = &look;
   obj.plays_for = play_count < 0 ? stage::never : play_count * look.run_time;
+  stage::scene::end_may_have_moved(obj);
 }
 
 stage::extent size_of(const operation& op, scene_obj obj) {
@@ -225,7 +226,7 @@ void api_bind_animation_finish(user_data ud, scene_obj smart_obj, scene_obj body
   op.trace(smart_obj, body);
   stage::object* stand_in = op.object(smart_obj, obj_kind::smart_obj);
   const stage::object* hidden = stand_in ? op.object(body, obj_kind::smart_obj) : nullptr;
-  const double ends = hidden ? op.scene().end_from(*stand_in, op.now()) : stage::never;
+  const double ends = hidden ? op.end_of(*stand_in) : stage::never;
   if (hidden && op.require(ends != stage::never, "the animation is not attached, or never ends")) {
     op.hand_back_at_end(*stand_in, *hidden, ends);
   }

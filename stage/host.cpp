@@ -124,6 +124,7 @@ host::entry_call host::begin_call(script_id who, std::string_view entry) {
   begun.messages.clear();
   begun.posted_end = false;
   begun.last_event.reset();
+  begun.awaits_hand_back = false;
   begun.skill_to_launch = nullptr;
   return {*this, called, begun, entry};
 }
@@ -178,10 +179,19 @@ void host::handle_next_event() {
   update_ends();
 }
 
-// Keys and sets after the hand-over may still move the stand-in's end. The stage looks at it again after
-// every call and event that may have done so, from that moment on.
+// One search serves every hand-over to the same stand-in, until something moves its end again. An end that
+// was found earlier and has not passed is still the first from now.
+double host::end_of(object& stand_in) {
+  for (const hand_over& it : hand_overs_) {
+    if (it.stand_in == stand_in.id && it.end_changes == stand_in.end_changes) return it.ends;
+  }
+  return scene_.end_from(stand_in, now_);
+}
+
+// Keys, sets and inits after the hand-over may still move the stand-in's end. The stage looks at it again
+// after every call and event that may have done so, from that moment on.
 void host::hand_back_at_end(object& stand_in, const object& body, double ends) {
-  hand_overs_.push_back({stand_in.id, body.id, ends, stand_in.life_changes});
+  hand_overs_.push_back({stand_in.id, body.id, ends, stand_in.end_changes});
   wake_up_at_end(hand_overs_.back());
 }
 
@@ -199,9 +209,9 @@ void host::update_ends() {
     double ends = it.ends;
     if (!stand_in) {
       ends = std::min(ends, now_);
-    } else if (it.life_changes != stand_in->life_changes) {
-      ends = scene_.end_from(*stand_in, now_);
-      it.life_changes = stand_in->life_changes;
+    } else if (it.end_changes != stand_in->end_changes) {
+      ends = end_of(*stand_in);
+      it.end_changes = stand_in->end_changes;
     }
     if (ends == it.ends) continue;
     it.ends = ends;
@@ -221,8 +231,11 @@ void host::bring_back_bodies(double until) {
     object* stand_in = scene_.find_object(it.stand_in);
     if (stand_in && it.ends < stand_in->attached_at + stand_in->plays_for) {
       stand_in->plays_for = it.ends - stand_in->attached_at;
+      scene::end_may_have_moved(*stand_in);
     }
     if (object* body = scene_.find_object(it.body)) scene_.set_param(*body, obj_param::visible, 1, it.ends);
+    review_after_hand_back(it.stand_in, it.ends);
+    review_after_hand_back(it.body, it.ends);
   }
 }
 
@@ -256,9 +269,30 @@ void host::deliver(const show& source, std::size_t index) {
 // Nothing of the show is pending any more. It goes as soon as nothing of it can be seen.
 void host::review(show& finished) {
   if (*finished.last_event > now_) return schedule(finished, *finished.last_event, event::action::review);
+  finished.awaits_hand_back = waits_on_hand_over(finished);
+  if (finished.awaits_hand_back) return;
   const double unseen_from = scene_.visible_until(finished.made, now_);
   if (unseen_from <= now_) return release(finished);
   if (unseen_from != never) schedule(finished, unseen_from, event::action::review);
+}
+
+// A hidden body must not go with its show before it is handed back, nor a stand-in before its end.
+bool host::waits_on_hand_over(const show& finished) {
+  const auto made_by_it = [&](handle id) {
+    const object* obj = scene_.find_object(id);
+    return obj && obj->owner == slot_of(finished.id);
+  };
+  return std::ranges::any_of(
+      hand_overs_, [&](const hand_over& it) { return made_by_it(it.stand_in) || made_by_it(it.body); });
+}
+
+// At the moment of the hand-back, which the clock has not passed.
+void host::review_after_hand_back(handle kept, double at) {
+  const object* obj = scene_.find_object(kept);
+  show* owner = obj && obj->owner != no_slot ? &shows_[obj->owner] : nullptr;
+  if (!owner || !owner->awaits_hand_back) return;
+  owner->awaits_hand_back = false;
+  schedule(*owner, at, event::action::review);
 }
 
 void host::release(show& finished) {

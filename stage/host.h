@@ -156,6 +156,7 @@ class host {
     std::vector<message> messages;
     bool posted_end = false;
     std::optional<double> last_event;
+    bool awaits_hand_back = false;  // its review found a hand-over that waits on a body or a stand-in of it
     const battle::script* skill_to_launch = nullptr;  // at its "skill" message
     script_id target{};
   };
@@ -187,8 +188,8 @@ class host {
     handle stand_in = 0;
     handle body = 0;
     double ends = never;
-    std::uint32_t life_changes = 0;  // the stand-in's count when `ends` was found
-    std::uint64_t wake_up = 0;       // the event at `ends` that keeps the clock going until then
+    std::uint32_t end_changes = 0;  // the stand-in's count when `ends` was found
+    std::uint64_t wake_up = 0;      // the event at `ends` that keeps the clock going until then
   };
 
   struct stance {
@@ -205,6 +206,7 @@ class host {
   void finish_call(const entry_call& running);
 
   void schedule(show& source, double time, event::action what, std::uint64_t subject = 0);
+  double end_of(object& stand_in);
   void hand_back_at_end(object& stand_in, const object& body, double ends);
   void wake_up_at_end(hand_over& waiting);
   void update_ends();
@@ -212,6 +214,8 @@ class host {
   void handle_next_event();
   void deliver(const show& source, std::size_t index);
   void review(show& finished);
+  bool waits_on_hand_over(const show& finished);
+  void review_after_hand_back(handle kept, double at);
   void release(show& finished);
 
   settings settings_;

@@ -120,9 +120,13 @@ class key_list {
     }
   }
 
-  // The least and the largest value that a name takes from one key until the next, or after the last.
+  // The least and the largest value that a name takes from one key until the next, or after the last. Where
+  // a list names it twice, the later column is the one that it writes.
   std::pair<double, double> range_after(std::size_t index, battle::obj_param name) const {
-    const std::size_t column = static_cast<std::size_t>(std::ranges::find(names(), name) - names().begin());
+    std::size_t column = 0;
+    for (std::size_t i = 0; i < width_; ++i) {
+      if (names_[i] == name) column = i;
+    }
     const double start = keys()[index].values[column];
     const bool glides = index + 1 < count_ && keys()[index + 1].glides;
     const double finish = glides ? keys()[index + 1].values[column] : start;

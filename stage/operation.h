@@ -61,6 +61,7 @@ class operation {
     current.messages.push_back(posted);
   }
 
+  double end_of(stage::object& stand_in) const { return call_.stage.end_of(stand_in); }
   void hand_back_at_end(stage::object& stand_in, const stage::object& body, double ends) const {
     call_.stage.hand_back_at_end(stand_in, body, ends);
   }

@@ -84,7 +84,7 @@ object& scene::clone(belongings& maker, handle original, double now) {
 void scene::set_param(object& obj, obj_param name, double value, double now) {
   if (obj.first_binding != no_slot) retire_finished(obj, now);  // or they would write over the value later
   obj.params[name] = value;
-  if (name == obj_param::life) ++obj.life_changes;
+  if (name == obj_param::life) end_may_have_moved(obj);
 }
 
 double scene::param(object& obj, obj_param name, double now) {
@@ -166,7 +166,7 @@ void scene::bind(belongings& maker, object& obj, const key_list& list, double at
   bound.next = *link;
   *link = slot_of(bound.id);
   maker.bindings.push_back(*link);
-  if (keys_life(list)) ++obj.life_changes;
+  if (keys_life(list)) end_may_have_moved(obj);
 }
 
 // Only a loop on "life" changes when its objects end, and only then are they looked for.
@@ -175,7 +175,7 @@ void scene::loop(key_list& list, bool loop_flag) {
   if (!keys_life(list)) return;
   for (const binding& bound : bindings_.slots()) {
     object* target = bound.id != 0 && bound.list == slot_of(list.id) ? find_object(bound.target) : nullptr;
-    if (target) ++target->life_changes;
+    if (target) end_may_have_moved(*target);
   }
 }
 
@@ -469,7 +469,7 @@ void scene::release(belongings& made, double now) {
     if (target) {
       if (target->owner != made.show) play_keys(*target, now);  // it keeps what the list has written
       unlink_binding(*target, place);
-      if (keys_life(lists_[bindings_[place].list])) ++target->life_changes;
+      if (keys_life(lists_[bindings_[place].list])) end_may_have_moved(*target);
     }
     bindings_.give_back(place);
   }

@@ -66,7 +66,7 @@ struct object {
   slot last_child = no_slot;
   slot previous_sibling = no_slot;
   int draw_layer = 0;
-  std::uint32_t life_changes = 0;  // sets of "life", and lists on it that are bound, made to loop or released
+  std::uint32_t end_changes = 0;  // how often its end may have moved: see scene::end_may_have_moved
   std::uint64_t attach_order = 0;
 
   bool attached() const { return attached_at != never; }
@@ -112,6 +112,9 @@ class scene {
   // "life", as the sets that it has had and the lists bound to it now will have it; `never` if it lasts.
   // Nothing of it may have been played past `from`. It takes as long for a far end as for a near one.
   double end_from(object& obj, double from);
+  // Counts a change that may move the object's end: a set of "life", a list on it that is bound, made to loop
+  // or released, a new init, or a cut.
+  static void end_may_have_moved(object& obj) { ++obj.end_changes; }
   void loop(key_list& list, bool loop_flag);
 
   key_list& create_list(belongings& maker);

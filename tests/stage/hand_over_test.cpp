@@ -100,6 +100,89 @@ TEST(HandOver, BringsTheBodyBackWhenItsStandInEndsHoweverTheClockSteps) {
        0,
        {},
        {{189, {"punch"}}, {190, {"hero", "punch"}}, {192, {"hero"}}, {300, {"hero"}}}},
+      // The later call hides a body for a stand-in of the first and ends at once, but its show stays until
+      // the body is back.
+      {"a show that ends before its body is handed back",
+       [&](user_data ud) { first = stand_in(ud, 1); },
+       10,
+       [&](user_data ud) {
+         api_bind_animation_finish(ud, first, hidden_body(ud));
+         post_end(ud, 0);
+       },
+       {{199, {"punch"}}, {200, {"hero"}}, {1000, {"hero"}}}},
+      // The later call makes S1, hidden, with a life of 300, hands the first call's body to it and S1 to the
+      // first call's S2, and ends at once. S1 shows when S2 ends, and the body when S1 ends.
+      {"a chain whose middle stand-in's show ends first",
+       [&](user_data ud) {
+         body = hidden_body(ud);
+         first = stand_in(ud, 1);
+       },
+       10,
+       [&](user_data ud) {
+         const scene_obj s1 = stand_in(ud, endless);
+         api_scene_obj_set_param(ud, s1, param::visible, 0);
+         api_scene_obj_set_param(ud, s1, param::life, 300);
+         api_bind_animation_finish(ud, s1, body);
+         api_bind_animation_finish(ud, first, s1);
+         post_end(ud, 0);
+       },
+       {{10, {"punch"}}, {199, {"punch"}}, {200, {"punch"}}, {309, {"punch"}}, {310, {"hero"}}}},
+      // A new init after the hand-over changes how long the stand-in plays, and so when the body is back.
+      {"an endless stand-in made to play once",
+       [](user_data ud) {
+         const scene_obj hero = hidden_body(ud);
+         const scene_obj punch = stand_in(ud, endless);
+         api_scene_obj_set_param(ud, punch, param::life, 500);
+         api_bind_animation_finish(ud, punch, hero);
+         api_scene_smart_obj_init(ud, punch, obj_kind::animation, "punch", 1, 1);
+       },
+       0,
+       {},
+       {{199, {"punch"}}, {200, {"hero"}}, {500, {"hero"}}}},
+      {"a stand-in that plays once made to play three times",
+       [](user_data ud) {
+         const scene_obj hero = hidden_body(ud);
+         const scene_obj punch = stand_in(ud, 1);
+         api_bind_animation_finish(ud, punch, hero);
+         api_scene_smart_obj_init(ud, punch, obj_kind::animation, "punch", 3, 1);
+       },
+       0,
+       {},
+       {{200, {"punch"}}, {599, {"punch"}}, {600, {"hero"}}}},
+      // Endless with no limit after the hand-over, until a later call makes it play once.
+      {"an endless stand-in made to play once by a later call",
+       [&](user_data ud) {
+         const scene_obj hero = hidden_body(ud);
+         first = stand_in(ud, endless);
+         api_scene_obj_set_param(ud, first, param::life, 500);
+         api_bind_animation_finish(ud, first, hero);
+         api_scene_obj_set_param(ud, first, param::life, -1);
+       },
+       100,
+       [&](user_data ud) { api_scene_smart_obj_init(ud, first, obj_kind::animation, "punch", 1, 1); },
+       {{100, {"punch"}}, {199, {"punch"}}, {200, {"hero"}}, {600, {"hero"}}}},
+      // A list that names "life" twice writes the later column, 300, and never the 100 of the first.
+      {"a list that names life twice, bound after the hand-over",
+       [](user_data ud) {
+         const scene_obj hero = hidden_body(ud);
+         const scene_obj punch = stand_in(ud, endless);
+         api_scene_obj_set_param(ud, punch, param::life, 1000);
+         api_bind_animation_finish(ud, punch, hero);
+         loop_keys(ud, punch, 0, {param::life, param::life}, {{0, {100, 300}, jump}, {50, {100, 300}, jump}});
+       },
+       0,
+       {},
+       {{299, {"punch"}}, {300, {"hero"}}}},
+      {"a list that names life twice, bound before the hand-over",
+       [](user_data ud) {
+         const scene_obj hero = hidden_body(ud);
+         const scene_obj punch = stand_in(ud, endless);
+         loop_keys(ud, punch, 0, {param::life, param::life}, {{0, {100, 300}, jump}, {50, {100, 300}, jump}});
+         api_bind_animation_finish(ud, punch, hero);
+       },
+       0,
+       {},
+       {{299, {"punch"}}, {300, {"hero"}}}},
       // Its life loops at -1, which sets no limit: it never ends, and a step of ten million seconds is quick.
       {"an endless life that loops",
        [](user_data ud) {
@@ -257,10 +340,12 @@ TEST(HandOver, BringsTheBodyBackWhenItsStandInEndsHoweverTheClockSteps) {
       host.call(host.load(skill), "first", it.first);
       const std::chrono::duration<double> call_took = std::chrono::steady_clock::now() - called;
       EXPECT_LT(call_took.count(), 1);
+      bool later_called = !it.later;
       for (const auto& [moment, expected] : it.drawn) {
-        if (it.later && host.now() <= it.later_at && it.later_at <= moment) {
+        if (!later_called && it.later_at <= moment) {
           reach(host, it.later_at, step);
           host.call(host.load(skill), "later", it.later);
+          later_called = true;
         }
         const auto started = std::chrono::steady_clock::now();
         reach(host, moment, step);
