@@ -3,6 +3,7 @@
 // see. From 2^36 ms on every double is a point of it.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -54,6 +55,40 @@ grid_index first_where(grid_index first, grid_index end, Test holds) {
     }
   }
   return first;
+}
+
+// The same, looking outward from `guess` first, by steps that double: quick where the guess is close.
+template <class Test>
+grid_index first_where_near(grid_index first, grid_index end, grid_index guess, Test holds) {
+  if (first >= end) return end;
+  guess = std::clamp(guess, first, end - 1);
+  if (holds(point_at(guess))) {
+    grid_index high = guess;
+    for (grid_index step = 1; high - first > step; step *= 2) {
+      if (!holds(point_at(high - step))) {
+        first = high - step + 1;
+        break;
+      }
+      high -= step;
+    }
+    return first_where(first, high, holds);
+  }
+  first = guess + 1;
+  for (grid_index step = 1; end - first > step; step *= 2) {
+    if (holds(point_at(first + step))) {
+      end = first + step;
+      break;
+    }
+    first += step + 1;
+  }
+  return first_where(first, end, holds);
+}
+
+// The index of the first point at or after a moment, 0 before the grid and `end_of_grid` after it.
+inline grid_index index_near(double moment) {
+  if (!(moment > 0)) return 0;
+  if (moment > std::numeric_limits<double>::max()) return end_of_grid;
+  return index_of(next_tick(moment));
 }
 
 }  // namespace stage

@@ -133,6 +133,7 @@ class key_list {
     return std::minmax(start, finish);
   }
   std::size_t key_count() const { return count_; }
+  double key_time(std::size_t index) const { return keys()[index].time; }
 
   void write_last_values(param_values& params) const { write(keys().back(), params); }
 

@@ -259,11 +259,36 @@ double scene::visible_until(object& obj, double now) {
   return until;
 }
 
+// Finding an end.
+//
+// Between two moments at which a list on "life" starts writing or finishes, one list writes the life, or none
+// does. Within one key of that list, and one lap of it, the life moves one way only. There whether it is 0 or
+// more changes once at most, and so, where it is, does whether the age has reached it, so a search over the
+// grid's points finds the first moment at which the object is gone with no arithmetic of its own: the end is
+// the moment at which the stage would stop drawing it.
+
+// Of the lists on "life" that have reached their first key and not finished, the last in the chain; they all
+// write, and it writes last. None where no list does.
+const scene::binding* scene::life_writer(const object& obj, double moment) {
+  const binding* writer = nullptr;
+  for (slot place = obj.first_binding; place != no_slot && bindings_[place].bind_point <= moment;
+       place = bindings_[place].next) {
+    const binding& bound = bindings_[place];
+    const key_list& list = lists_[bound.list];
+    if (keys_life(list) && ends_at(bound) > moment && list.locate(moment - bound.bind_point)) writer = &bound;
+  }
+  return writer;
+}
+
 // What the object's keys will have made of its "life" at a moment, from what it holds now, without playing
-// them: of the lists that have finished by then, the last to finish leaves its value, and those still playing
-// write over that in the order of the chain.
+// them. Where no list writes it, the last list on it to have finished by then has left its value, or none
+// has.
 double scene::life_at(object& obj, double moment) {
   param_values values = obj.params;
+  if (const binding* writer = life_writer(obj, moment)) {
+    lists_[writer->list].sample(moment - writer->bind_point, values);
+    return values[obj_param::life];
+  }
   const binding* last_finished = nullptr;
   for (slot place = obj.first_binding; place != no_slot; place = bindings_[place].next) {
     const binding& bound = bindings_[place];
@@ -272,22 +297,8 @@ double scene::life_at(object& obj, double moment) {
       last_finished = &bound;
   }
   if (last_finished) lists_[last_finished->list].write_last_values(values);
-  for (slot place = obj.first_binding; place != no_slot && bindings_[place].bind_point <= moment;
-       place = bindings_[place].next) {
-    const binding& bound = bindings_[place];
-    const key_list& list = lists_[bound.list];
-    if (keys_life(list) && ends_at(bound) > moment) list.sample(moment - bound.bind_point, values);
-  }
   return values[obj_param::life];
 }
-
-// Finding an end.
-//
-// Between two moments at which a list on "life" starts writing or finishes, one list writes the life: the
-// last in the chain of those that are writing, or none. Within one key of that list, and one lap of it, the
-// life moves one way only. There whether it is 0 or more changes once at most, and so, where it is, does
-// whether the age has reached it, so a search over the grid's points finds the first moment at which it is
-// gone with no arithmetic of its own: the end is the moment at which the stage would stop drawing it.
 
 double scene::end_from(object& obj, double from) {
   if (!obj.attached()) return never;
@@ -313,18 +324,10 @@ double scene::end_from(object& obj, double from) {
   for (std::size_t i = 0; i + 1 < turns_.size() && turns_[i] < played; ++i) {
     const grid_index first = turns_[i];
     const grid_index end = turns_[i + 1];
-    const double moment = point_at(first);
-    const binding* writer = nullptr;
-    for (slot place = obj.first_binding; place != no_slot && bindings_[place].bind_point <= moment;
-         place = bindings_[place].next) {
-      const binding& bound = bindings_[place];
-      const key_list& list = lists_[bound.list];
-      if (keys_life(list) && ends_at(bound) > moment && list.locate(moment - bound.bind_point))
-        writer = &bound;
-    }
+    const binding* writer = life_writer(obj, point_at(first));
     grid_index found = end;
     if (!writer) {
-      found = first_gone_within_key(obj, first, end);
+      found = first_gone_on_monotone_life(obj, first, end);
     } else if (!lists_[writer->list].loops()) {
       found = first_gone_by_keys(obj, *writer, first, end);
     } else {
@@ -335,9 +338,8 @@ double scene::end_from(object& obj, double from) {
   return played < end_of_grid ? point_at(played) : never;
 }
 
-// Where the life moves one way only. Gone by its life means: the life is 0 or more, and the age has reached
-// it.
-grid_index scene::first_gone_within_key(object& obj, grid_index first, grid_index end) {
+// Gone by its life means: the life is 0 or more, and the age has reached it.
+grid_index scene::first_gone_on_monotone_life(object& obj, grid_index first, grid_index end) {
   if (first >= end) return end;
   const auto life = [&](double m) { return life_at(obj, m); };
   const bool rises = life(point_at(first)) <= life(point_at(end - 1));
@@ -355,15 +357,81 @@ grid_index scene::first_gone_within_key(object& obj, grid_index first, grid_inde
   return found < until ? found : end;
 }
 
+// Where the list that writes the life is at each point of the grid from `first` to `end`: in which lap and at
+// which key. Arithmetic gives a guess of where a lap or a key starts, and the list's own places the point.
+struct scene::key_walk {
+  const key_list& list;
+  double bind_point = 0;
+  grid_index first = 0;
+  grid_index end = 0;
+
+  key_list::place at(double moment) const { return *list.locate(moment - bind_point); }
+  key_list::place at(grid_index index) const { return at(point_at(index)); }
+
+  // Where a key starts in a lap; the key after the last is the next lap's start. Laps after the first start
+  // by holding the first key's values, so keys at its time start with the lap.
+  double guess(double lap, std::size_t key) const {
+    const double lap_time = list.key_time(list.key_count() - 1);
+    if (key == list.key_count()) return bind_point + (lap + 1) * lap_time;
+    const double time = list.key_time(key);
+    return bind_point + lap * lap_time + (lap > 0 && time == list.key_time(0) ? 0 : time);
+  }
+
+  // The first point from `from` to `until` past this key of this lap, or at it too where `or_at`.
+  grid_index first_after(double lap, std::size_t key, bool or_at, grid_index from, grid_index until) const {
+    return first_where_near(from, until, index_near(guess(lap, or_at ? key : key + 1)), [&](double m) {
+      const key_list::place here = at(m);
+      return here.lap > lap || (here.lap == lap && (here.key > key || (or_at && here.key == key)));
+    });
+  }
+  grid_index start_of_next_lap(double lap, grid_index from, grid_index until) const {
+    return first_after(lap, list.key_count() - 1, false, from, until);
+  }
+
+  // The first point from `from` to `until` past what this lap holds at its start.
+  grid_index end_of_hold(double lap, grid_index from, grid_index until) const {
+    return first_where_near(from, until, index_near(guess(lap, 0) + list.key_time(0)),
+                            [&](double m) { return !at(m).held; });
+  }
+
+  // No point at this key, in any lap, lies from `from` to the point returned. A guess of where a key starts
+  // is off by a few units in the last place of the numbers that make it, and eight of them are taken off.
+  grid_index first_chance(std::size_t key, grid_index from) const {
+    const key_list::place here = at(from);
+    if (here.key == key) return from;
+    const double lap = here.key < key ? here.lap : here.lap + 1;
+    const double lap_time = list.key_time(list.key_count() - 1);
+    const double room = 8 * std::numeric_limits<double>::epsilon() *
+                        (std::abs(bind_point) + std::abs(lap * lap_time) + lap_time);
+    return std::max(from, index_near(guess(lap, key) - room));
+  }
+};
+
+// No age below the least life of a key reaches it, and every age above the most does. The life between two
+// keys is worked out with rounding, which may take it a few units in the last place past the keys' own
+// values; eight units of the larger of them are room enough.
+namespace {
+
+double rounding_room(double least, double most) {
+  return 8 * std::numeric_limits<double>::epsilon() * std::max(std::abs(least), std::abs(most));
+}
+
+}  // namespace
+
 // Key by key, while one list that does not loop writes the life.
 grid_index scene::first_gone_by_keys(object& obj, const binding& writer, grid_index first, grid_index end) {
   const key_list& list = lists_[writer.list];
-  const auto key_at = [&](double m) { return list.locate(m - writer.bind_point)->key; };
+  const key_walk walk{list, writer.bind_point, first, end};
   while (first < end) {
-    const std::size_t key = key_at(point_at(first));
-    const grid_index next = first_where(first + 1, end, [&](double m) { return key_at(m) != key; });
-    const grid_index found = first_gone_within_key(obj, first, next);
-    if (found < next) return found;
+    const std::size_t key = walk.at(first).key;
+    const grid_index next = walk.first_after(0, key, false, first + 1, end);
+    const auto [least, most] = list.range_after(key, obj_param::life);
+    const grid_index reachable =
+        index_near(obj.attached_at + std::max(least, 0.0) - rounding_room(least, most));
+    if (most >= 0 && reachable < next) {
+      const grid_index found = first_gone_on_monotone_life(obj, first, next);
+      if (found < next) return found;
+    }
     first = next;
   }
   return end;
@@ -372,93 +440,103 @@ grid_index scene::first_gone_by_keys(object& obj, const binding& writer, grid_in
 // While a looping list writes the life, each of its keys comes back once a lap, and there may be any number
 // of laps. At one key, a later lap finds the same lives and an older age, so once the age has reached the
 // life at a key in a lap it does so in every later lap. A search over the laps then finds the first for each
-// key, and the earliest of those is the end. On the grid this fails only where the age has reached the life
-// for less than a tick in each lap: the grid's points fall on that moment in some laps and miss it in others.
+// key, and the earliest of those is the end. The keys are taken from the one that could end it first, and
+// none is searched that could only end it after an end already found, nor where it cannot be at before then.
 grid_index scene::first_gone_in_laps(object& obj, const binding& writer, grid_index first, grid_index end) {
   const key_list& list = lists_[writer.list];
-  const auto place_at = [&](double m) { return *list.locate(m - writer.bind_point); };
-  const auto lap_at = [&](grid_index i) { return place_at(point_at(std::clamp(i, first, end - 1))).lap; };
-  const auto index_near = [&](double moment) {
-    return std::clamp(index_of(next_tick(std::max(moment, 0.0))), first, end - 1);
-  };
-
-  // No age below the least life of a key reaches it, and every age above the most does. The keys are taken
-  // from the one that could end it first, and none is searched that could only end it after an end found.
-  const auto slack = [](double least, double most) {
-    return 8 * std::numeric_limits<double>::epsilon() * std::max(std::abs(least), std::abs(most));
-  };
+  const key_walk walk{list, writer.bind_point, first, end};
+  const auto index_within = [&](double moment) { return std::clamp(index_near(moment), first, end - 1); };
   keys_by_start_.clear();
   for (std::size_t key = 0; key < list.key_count(); ++key) {
     const auto [least, most] = list.range_after(key, obj_param::life);
     if (most < 0) continue;
-    keys_by_start_.push_back({index_near(obj.attached_at + std::max(least, 0.0) - slack(least, most)), key});
+    keys_by_start_.push_back(
+        {index_within(obj.attached_at + std::max(least, 0.0) - rounding_room(least, most)), key});
   }
   std::ranges::sort(keys_by_start_);
 
   grid_index earliest = end;
   for (const key_start& start : keys_by_start_) {
-    const grid_index low = start.low;
-    const std::size_t key = start.key;
-    if (low >= earliest) break;
-    const auto [least, most] = list.range_after(key, obj_param::life);
-    // The moments of this key in one lap; none where the lap skips the key.
-    const auto gone_in_lap = [&](double lap) {
-      const auto after = [&](double m, bool or_at) {
-        const key_list::place here = place_at(m);
-        return here.lap > lap || (here.lap == lap && (here.key > key || (or_at && here.key == key)));
-      };
-      const grid_index from = first_where(first, end, [&](double m) { return after(m, true); });
-      const grid_index until = first_where(from, end, [&](double m) { return after(m, false); });
-      // What a lap holds at its start does not move, and what follows may rise: each is looked at apart.
-      const grid_index moving = from < until && place_at(point_at(from)).held
-                                    ? first_where(from, until, [&](double m) { return !place_at(m).held; })
-                                    : from;
-      const grid_index held_found = first_gone_within_key(obj, from, moving);
-      if (held_found < moving) return held_found;
-      const grid_index found = first_gone_within_key(obj, moving, until);
-      return found < until ? found : end;
-    };
-    // A search over the grid's points comes back to the same lap again and again as it narrows.
-    struct lap_seen {
-      double lap = -1;
-      bool gone = false;
-    };
-    std::array<lap_seen, 2> seen{};
-    const auto gone_by_lap_of = [&](double m) {
-      const double lap = place_at(m).lap;
-      for (const lap_seen& each : seen)
-        if (each.lap == lap) return each.gone;
-      seen[1] = seen[0];
-      seen[0] = {lap, gone_in_lap(lap) < end};
-      return seen[0].gone;
-    };
-
-    // The laps between are searched, and one after them, which may be the first that the key's moments fill;
-    // none after an end already found. They are tried from the nearest at distances that double, and then
-    // searched by halves between the last two tried: where the grid's points lie further apart than the key
-    // lasts, a lap may skip its moments, and such laps are then met only after every earlier one.
-    grid_index high = std::min(index_near(obj.attached_at + most + slack(least, most)), earliest);
-    high = first_where(high, end, [&](double m) { return place_at(m).lap > lap_at(high); });
-    if (high == end) --high;
-    grid_index not_yet = low;
-    grid_index tried = low;
-    for (std::uint64_t distance = 1; !gone_by_lap_of(point_at(tried)); distance *= 2) {
-      not_yet = tried + 1;
-      if (tried == high) break;
-      tried =
-          static_cast<std::uint64_t>(high - low) <= distance ? high : low + static_cast<grid_index>(distance);
-    }
-    // The last lap of the stretch may be cut short by its end, so the one before it stands in where it is.
-    if (not_yet > high) {
-      const double previous = lap_at(high) - 1;
-      tried = first_where(low, high, [&](double m) { return place_at(m).lap >= previous; });
-      if (!gone_by_lap_of(point_at(tried))) continue;
-      not_yet = low;
-    }
-    const grid_index lap_found = first_where(not_yet, tried, gone_by_lap_of);
-    earliest = std::min(earliest, gone_in_lap(lap_at(lap_found)));
+    if (start.low >= earliest) break;
+    if (walk.first_chance(start.key, start.low) >= earliest) continue;
+    const auto [least, most] = list.range_after(start.key, obj_param::life);
+    const grid_index high =
+        std::min(index_within(obj.attached_at + most + rounding_room(least, most)), earliest);
+    earliest = std::min(earliest, first_gone_at_key(obj, walk, start.key, start.low, high));
   }
   return earliest;
+}
+
+// The laps of one key that a search looked at last, and whether the object is gone at the key in each: a
+// search by halves over the grid's points comes back to the same lap again and again as it narrows.
+class scene::laps_seen {
+ public:
+  const bool* find(double lap) const {
+    for (const seen& each : last_) {
+      if (each.lap == lap) return &each.gone;
+    }
+    return nullptr;
+  }
+  bool keep(double lap, bool gone) {
+    last_[1] = last_[0];
+    last_[0] = {lap, gone};
+    return gone;
+  }
+
+ private:
+  struct seen {
+    double lap = -1;
+    bool gone = false;
+  };
+  std::array<seen, 2> last_{};
+};
+
+// The laps from the one at `low` to the one after that at `high` are searched, for that may be the first that
+// the key's moments fill. They are tried from the nearest at distances that double, and then searched by
+// halves between the last two tried: where the grid's points lie further apart than the key lasts, a lap may
+// skip its moments, and such laps are then met only after every earlier one. On the grid this fails only
+// where the age has reached the life for less than a tick in each lap: the grid's points fall on that moment
+// in some laps and miss it in others.
+grid_index scene::first_gone_at_key(object& obj, const key_walk& walk, std::size_t key, grid_index low,
+                                    grid_index high) {
+  laps_seen seen;
+  const auto gone_in_lap_at = [&](double moment) {
+    const double lap = walk.at(moment).lap;
+    if (const bool* gone = seen.find(lap)) return *gone;
+    return seen.keep(lap, first_gone_in_lap(obj, walk, lap, key) < walk.end);
+  };
+
+  high = walk.start_of_next_lap(walk.at(high).lap, high, walk.end);
+  if (high == walk.end) --high;
+  grid_index not_yet = low;
+  grid_index tried = low;
+  for (std::uint64_t distance = 1; !gone_in_lap_at(point_at(tried)); distance *= 2) {
+    not_yet = tried + 1;
+    if (tried == high) break;
+    tried =
+        static_cast<std::uint64_t>(high - low) <= distance ? high : low + static_cast<grid_index>(distance);
+  }
+  // The last lap of the stretch may be cut short by its end, so the one before it stands in where it is.
+  if (not_yet > high) {
+    const double previous = walk.at(high).lap - 1;
+    tried = walk.first_after(previous, 0, true, low, high);
+    if (!gone_in_lap_at(point_at(tried))) return walk.end;
+    not_yet = low;
+  }
+  const grid_index first_gone_lap = first_where(not_yet, tried, gone_in_lap_at);
+  return first_gone_in_lap(obj, walk, walk.at(first_gone_lap).lap, key);
+}
+
+// The points of one key in one lap. What a lap holds at its start does not move, and what follows may rise:
+// each is looked at apart.
+grid_index scene::first_gone_in_lap(object& obj, const key_walk& walk, double lap, std::size_t key) {
+  const grid_index from = walk.first_after(lap, key, true, walk.first, walk.end);
+  const grid_index until = walk.first_after(lap, key, false, from, walk.end);
+  const grid_index moving = from < until && walk.at(from).held ? walk.end_of_hold(lap, from, until) : from;
+  const grid_index held_gone = first_gone_on_monotone_life(obj, from, moving);
+  if (held_gone < moving) return held_gone;
+  const grid_index gone = first_gone_on_monotone_life(obj, moving, until);
+  return gone < until ? gone : walk.end;
 }
 
 // Backwards, so that the next show gets its slots in the order in which this one had them.

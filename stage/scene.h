@@ -162,10 +162,16 @@ class scene {
   void unlink_binding(object& obj, slot place);
   bool is_looped(const object& obj, battle::obj_param name);
   double visible_until(object& obj, double now);
+  const binding* life_writer(const object& obj, double moment);
   double life_at(object& obj, double moment);
-  grid_index first_gone_within_key(object& obj, grid_index first, grid_index end);
+  struct key_walk;
+  class laps_seen;
+  grid_index first_gone_on_monotone_life(object& obj, grid_index first, grid_index end);
   grid_index first_gone_by_keys(object& obj, const binding& writer, grid_index first, grid_index end);
   grid_index first_gone_in_laps(object& obj, const binding& writer, grid_index first, grid_index end);
+  grid_index first_gone_at_key(object& obj, const key_walk& walk, std::size_t key, grid_index low,
+                               grid_index high);
+  grid_index first_gone_in_lap(object& obj, const key_walk& walk, double lap, std::size_t key);
 
   void draw_battle(double now);
   void draw_children(const object& parent, const transform& frame, double alpha, double now);
@@ -178,7 +184,7 @@ class scene {
   std::uint64_t attach_count_ = 0;
   std::vector<grid_index> turns_;  // where the list that writes an object's "life" may change
   struct key_start {
-    grid_index low;  // the first point at which the key's life could end an object
+    grid_index low;  // no point before it, in any lap, can end the object at this key
     std::size_t key;
     auto operator<=>(const key_start&) const = default;
   };

@@ -246,6 +246,34 @@ TEST(HandOver, BringsTheBodyBackWhenItsStandInEndsHoweverTheClockSteps) {
        0,
        {},
        {{100 - stage::tick, {"punch"}}, {100, {"hero"}}, {150, {"hero"}}}},
+      // Each lap of 10 ms has one point of the grid at which the life is 300: its key lasts half a tick, and
+      // the next glides up from 10^18. The age reaches 300 there at 305. A search that looked at laps far off
+      // first, where the grid's points lie too far apart to fall in that half tick, would miss it.
+      {"a life that the grid meets once a lap",
+       [](user_data ud) {
+         const scene_obj hero = hidden_body(ud);
+         const scene_obj punch = stand_in(ud, endless);
+         loop_keys(ud, punch, 0, {param::life},
+                   {{0, 1e9, jump}, {5, 300, jump}, {5 + stage::tick / 2, 1e18}, {10, 1e18}});
+         api_bind_animation_finish(ud, punch, hero);
+       },
+       0,
+       {},
+       {{305 - stage::tick, {"punch"}}, {305, {"hero"}}}},
+      // The same life, 0 after its one point of a lap, until a list bound at 312 sets 10^9. The lap from 310
+      // is cut short before that point, and the end at 305 lies in the lap before it.
+      {"a life that the grid meets once a lap, cut short",
+       [](user_data ud) {
+         const scene_obj hero = hidden_body(ud);
+         const scene_obj punch = stand_in(ud, endless);
+         loop_keys(ud, punch, 0, {param::life},
+                   {{0, 1e9, jump}, {5, 300, jump}, {5 + stage::tick / 2, 0}, {10, 1e18}});
+         play_keys(ud, punch, 312, {param::life}, {{0, 1e9, jump}});
+         api_bind_animation_finish(ud, punch, hero);
+       },
+       0,
+       {},
+       {{305 - stage::tick, {"punch"}}, {305, {"hero"}}}},
       // A thousand keys half a millisecond apart, all 10^9 but for 40 from 300 to 300.5 ms: it ends at 300.
       {"a looping life of a thousand keys",
        [](user_data ud) {
@@ -267,6 +295,27 @@ TEST(HandOver, BringsTheBodyBackWhenItsStandInEndsHoweverTheClockSteps) {
        0,
        {},
        {{300 - stage::tick, {"punch"}}, {300, {"hero"}}}},
+      // Ten bodies for one stand-in whose life loops over ten thousand keys a millisecond apart, gliding from
+      // 10^6 to 5 * 10^5 and back. The age first reaches it at 5 * 10^5 ms, in the lap from 499950: at 500001
+      // the life is 5 * 10^5, and at 500000.99 still 505000. A later set moves nothing, and is quick too.
+      {"ten bodies for a looping life of ten thousand keys",
+       [&](user_data ud) {
+         first = stand_in(ud, endless);
+         const param_auto keys = api_auto_create(ud, auto_kind::param);
+         const obj_param names[] = {param::life};
+         api_auto_param_begin(ud, keys, names);
+         for (int i = 0; i < 10000; ++i) {
+           const double value = i % 2 == 0 ? 1e6 : 5e5;
+           api_auto_param_add(ud, keys, i, glide, {&value, 1});
+         }
+         api_auto_param_end(ud, keys);
+         api_obj_bind_auto(ud, 0, first, keys);
+         api_auto_set_loop(ud, keys, 1);
+         for (int i = 0; i < 10; ++i) api_bind_animation_finish(ud, first, hidden_body(ud));
+       },
+       100,
+       [&](user_data ud) { api_scene_obj_set_param(ud, first, param::life, 1e6); },
+       {{100, {"punch"}}, {500000.99, {"punch"}}, {500001, std::vector<std::string>(10, "hero")}}},
       // Each lap of 100 ms the life glides from 10^18 to -10^18. It is 0 half way, and before that far more
       // than
       // the age, so the stand-in ends 50 ms after its attach.
@@ -344,7 +393,10 @@ TEST(HandOver, BringsTheBodyBackWhenItsStandInEndsHoweverTheClockSteps) {
       for (const auto& [moment, expected] : it.drawn) {
         if (!later_called && it.later_at <= moment) {
           reach(host, it.later_at, step);
+          const auto later = std::chrono::steady_clock::now();
           host.call(host.load(skill), "later", it.later);
+          const std::chrono::duration<double> later_took = std::chrono::steady_clock::now() - later;
+          EXPECT_LT(later_took.count(), 1);
           later_called = true;
         }
         const auto started = std::chrono::steady_clock::now();
