@@ -1,10 +1,15 @@
 // Handing a hidden body to an animation that stands in for it: whatever the keys and the steps, the body
 // comes back at the first moment at which the stand-in is no longer drawn, and the stage neither stops nor
 // stalls.
+#include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -442,109 +447,455 @@ TEST(HandOver, RefusesAnAnimationThatHasNoAttachOrCannotEnd) {
 
 // Random programs of hand-overs, played at each of the three ways of stepping, draw the same at every moment
 // looked at and fault alike. BATTLE_HAND_OVER_PROGRAMS sets how many; a thousand by default.
+//
+// Each stand-in has a twin: an animation made beside it in the same call that gets the same play count,
+// attach, sets, key lists and inits, but is never handed over and never a body. The twin plays on as the
+// stand-in would have by itself, so the first moment from the hand-over at which the twin is not drawn is
+// where the stand-in ends and its body comes back. Every placeholder has the same size here, so bodies stand
+// at a "posx" of their own, and stand-ins and twins at a "posy" of their own, for the draw list to tell them
+// apart from each other and from clones, which stand at 0.
+
+// The "posx" of every stand-in and twin, which no body reaches.
+constexpr long stand_ins_posx = 1000;
+
+// Which of a program's bodies, stand-ins and twins are drawn at one moment, by their tags less 1.
+struct sighting {
+  double moment = 0;
+  std::size_t calls = 0;  // made before it
+  std::vector<char> bodies, stand_ins, twins;
+  stage::census live{};
+};
+
+// What one play of a program made and saw. Tags count from 1; clones have none.
+struct journal {
+  struct body {
+    double attached_at = 0;
+    bool followed = true;  // no keys on its "visible", and handed only to stand-ins that have twins
+  };
+  struct hand_over {
+    std::size_t call = 0;
+    int stand_in = 0;
+    int body = 0;  // none for a clone or a stand-in
+  };
+  struct init {
+    std::size_t call = 0;
+    int stand_in = 0;
+  };
+  std::vector<body> bodies;
+  std::vector<double> stand_ins_attached_at;
+  std::vector<double> call_moments;
+  std::vector<hand_over> hand_overs;  // that the stage took, to stand-ins that have twins
+  std::vector<init> inits;            // of stand-ins that have twins
+  std::vector<sighting> sightings;    // before and after every call, at every look and every step
+};
+
 class program {
  public:
   explicit program(std::uint64_t seed) : seed_(seed) {}
 
-  // What each way of stepping saw, moment by moment, and the faults.
-  std::string play(double step) const {
+  // What each way of stepping saw, call by call and look by look, and the faults. The notes, if asked for,
+  // get everything else too.
+  std::string play(double step, journal* notes = nullptr) const {
+    journal unused;
+    return run(step, notes ? *notes : unused, notes != nullptr, std::nullopt);
+  }
+
+  // What it shows at a moment after so many calls, and before the next, by one jump.
+  sighting at(double moment, std::size_t calls) const {
+    journal notes;
+    run(0, notes, false, std::pair{moment, calls});
+    return notes.sightings.back();
+  }
+
+ private:
+  using stop = std::pair<double, std::size_t>;
+
+  std::string run(double step, journal& notes, bool every_sighting, std::optional<stop> stop_at) const {
     std::mt19937_64 draw(seed_);
     const auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(draw) < p; };
     const auto whole = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(draw); };
-    const auto pick = [&](const std::vector<scene_obj>& from) {
-      return from[static_cast<std::size_t>(whole(0, static_cast<int>(from.size()) - 1))];
-    };
     const auto moment = [&] { return chance(0.5) ? whole(0, 60) * 5.0 : whole(0, 300000) / 1000.0; };
     const auto life = [&] {
       const double lives[] = {-1, 0, 30, 77.7, 150, 250, 1e18};
       return chance(0.05) ? -1e18 : lives[whole(0, 6)];
     };
 
+    if (every_sighting) notes.sightings.reserve(1200);
     stage::host host(small_assets);
-    std::vector<scene_obj> bodies, stand_ins;
-    const auto some_call = [&](user_data ud) {
-      for (int todo = whole(1, 2); todo > 0; --todo)
-        bodies.push_back(hidden_body(ud, chance(0.8) ? at_once : moment()));
-      for (int todo = whole(1, 3); todo > 0; --todo) {
-        stand_ins.push_back(stand_in(ud, chance(0.6) ? 1 : endless, chance(0.7) ? at_once : moment()));
-      }
-      for (int todo = whole(4, 12); todo > 0; --todo) {
-        switch (whole(0, 7)) {
-          case 0:
-          case 1:  // a hand-over, of a body or of another stand-in
-            api_bind_animation_finish(ud, pick(stand_ins), chance(0.7) ? pick(bodies) : pick(stand_ins));
-            break;
-          case 2: {  // a clone, which keeps its original's play count
-            const scene_obj original = chance(0.5) ? pick(stand_ins) : pick(bodies);
-            const scene_obj copy = api_scene_obj_clone(ud, original);
-            api_obj_addto_obj(ud, at_once, copy, api_my_skill_root(ud), 2);
-            (chance(0.5) ? stand_ins : bodies).push_back(copy);
-            break;
-          }
-          case 3: api_scene_obj_set_param(ud, pick(stand_ins), param::life, life()); break;
-          case 4: {  // keys on "life", rising, gliding or jumping, looping or not
-            const param_auto keys = api_auto_create(ud, auto_kind::param);
-            const obj_param names[] = {param::life};
-            api_auto_param_begin(ud, keys, names);
-            double time = chance(0.3) ? moment() / 10 : 0;
-            for (int n = whole(1, 4); n > 0; --n) {
-              const double value = life();
-              api_auto_param_add(ud, keys, time, chance(0.5) ? glide : jump, {&value, 1});
-              time += chance(0.2) ? 0 : moment();
-            }
-            api_auto_param_end(ud, keys);
-            api_obj_bind_auto(ud, chance(0.5) ? 0 : moment(), pick(stand_ins), keys);
-            if (chance(0.4)) api_auto_set_loop(ud, keys, 1);
-            break;
-          }
-          case 5: api_scene_obj_set_param(ud, pick(stand_ins), param::life, life()); break;
-          case 6: post_end(ud, moment()); break;  // its show is released once nothing of it is seen
-          case 7: play_keys(ud, pick(bodies), moment(), {param::visible}, {{0, 0, jump}}); break;
-        }
+    struct piece {
+      scene_obj obj{};
+      int tag = 0;
+      std::optional<scene_obj> twin{};
+    };
+    std::vector<piece> bodies, stand_ins;
+    const auto pick = [&](const std::vector<piece>& from, std::size_t among) {
+      return from[static_cast<std::size_t>(whole(0, static_cast<int>(among) - 1))];
+    };
+    const auto pick_any = [&](const std::vector<piece>& from) { return pick(from, from.size()); };
+    const auto attached_at = [&](double delay) {
+      return host.now() + (delay == at_once ? 0 : stage::nearest_tick(delay));
+    };
+    const auto this_call = [&] { return notes.call_moments.size() - 1; };
+
+    // Whatever a stand-in gets, its twin gets too.
+    const auto to_both = [](const piece& it, const auto& act) {
+      act(it.obj);
+      if (it.twin) act(*it.twin);
+    };
+    const auto new_body = [&](user_data ud) {
+      const double delay = chance(0.8) ? at_once : moment();
+      const piece made{hidden_body(ud, delay), static_cast<int>(notes.bodies.size()) + 1};
+      api_scene_obj_set_param(ud, made.obj, param::posx, made.tag);
+      notes.bodies.push_back({attached_at(delay)});
+      bodies.push_back(made);
+      return made;
+    };
+    const auto new_stand_in = [&](user_data ud) {
+      const int play_count = chance(0.6) ? 1 : endless;
+      const double delay = chance(0.7) ? at_once : moment();
+      piece made{stand_in(ud, play_count, delay), static_cast<int>(notes.stand_ins_attached_at.size()) + 1};
+      made.twin = stand_in(ud, play_count, delay);
+      to_both(made, [&](scene_obj it) { api_scene_obj_set_param(ud, it, param::posx, stand_ins_posx); });
+      api_scene_obj_set_param(ud, made.obj, param::posy, made.tag);
+      api_scene_obj_set_param(ud, *made.twin, param::posy, -made.tag);
+      notes.stand_ins_attached_at.push_back(attached_at(delay));
+      stand_ins.push_back(made);
+    };
+    const auto hand_over = [&](user_data ud, const piece& to, const piece& body, bool body_stands_in) {
+      const std::size_t faults = host.faults().size();
+      api_bind_animation_finish(ud, to.obj, body.obj);
+      if (host.faults().size() != faults) return;
+      const int body_tag = body_stands_in ? 0 : body.tag;
+      if (to.twin) {
+        notes.hand_overs.push_back({this_call(), to.tag, body_tag});
+      } else if (body_tag > 0) {
+        notes.bodies[static_cast<std::size_t>(body_tag) - 1].followed = false;
       }
     };
+    // Keys on "life", rising, gliding or jumping, looping or not. A list that names it twice writes the
+    // later column.
+    const auto key_life = [&](user_data ud, bool named_twice) {
+      const param_auto keys = api_auto_create(ud, auto_kind::param);
+      const obj_param names[] = {param::life, param::life};
+      api_auto_param_begin(ud, keys, {names, named_twice ? 2u : 1u});
+      double time = chance(0.3) ? moment() / 10 : 0;
+      for (int n = whole(1, 4); n > 0; --n) {
+        const double values[] = {life(), life()};
+        api_auto_param_add(ud, keys, time, chance(0.5) ? glide : jump, {values, named_twice ? 2u : 1u});
+        time += chance(0.2) ? 0 : moment();
+      }
+      api_auto_param_end(ud, keys);
+      const double delay = chance(0.5) ? 0 : moment();
+      to_both(pick_any(stand_ins), [&](scene_obj it) { api_obj_bind_auto(ud, delay, it, keys); });
+      if (chance(0.4)) api_auto_set_loop(ud, keys, 1);
+    };
+    const auto some_step = [&](user_data ud) {
+      switch (whole(0, 9)) {
+        case 0:
+        case 1: {  // a hand-over, of a body or of another stand-in
+          const piece to = pick_any(stand_ins);
+          const bool of_stand_in = chance(0.3);
+          hand_over(ud, to, pick_any(of_stand_in ? stand_ins : bodies), of_stand_in);
+          break;
+        }
+        case 2: {  // a clone, which keeps its original's play count
+          const scene_obj original = pick_any(chance(0.5) ? stand_ins : bodies).obj;
+          const scene_obj copy = api_scene_obj_clone(ud, original);
+          api_obj_addto_obj(ud, at_once, copy, api_my_skill_root(ud), 2);
+          (chance(0.5) ? stand_ins : bodies).push_back({copy});
+          break;
+        }
+        case 3:
+        case 5: {
+          const piece to = pick_any(stand_ins);
+          const double value = life();
+          to_both(to, [&](scene_obj it) { api_scene_obj_set_param(ud, it, param::life, value); });
+          break;
+        }
+        case 4: key_life(ud, false); break;
+        case 6: post_end(ud, moment()); break;  // its show is released once nothing of it is seen
+        case 7: {
+          const piece body = pick_any(bodies);
+          play_keys(ud, body.obj, moment(), {param::visible}, {{0, 0, jump}});
+          if (body.tag > 0) notes.bodies[static_cast<std::size_t>(body.tag) - 1].followed = false;
+          break;
+        }
+        case 8: {  // a new init, before or after a hand-over, in this call or a later one
+          const piece to = pick_any(stand_ins);
+          const int play_counts[] = {1, 3, endless};
+          const int play_count = play_counts[whole(0, 2)];
+          to_both(to, [&](scene_obj it) {
+            api_scene_smart_obj_init(ud, it, obj_kind::animation, "punch", play_count, 1);
+          });
+          if (to.twin) notes.inits.push_back({this_call(), to.tag});
+          break;
+        }
+        case 9: key_life(ud, true); break;
+      }
+    };
+    const auto some_call = [&](user_data ud) {
+      for (int todo = whole(1, 2); todo > 0; --todo) new_body(ud);
+      for (int todo = whole(1, 3); todo > 0; --todo) new_stand_in(ud);
+      for (int todo = whole(4, 12); todo > 0; --todo) some_step(ud);
+    };
+    // A later call that hides a body for stand-ins of earlier calls and ends at once or soon after: its show
+    // stays until the body is back.
+    const auto hand_back_call = [&](user_data ud, std::size_t earlier) {
+      const piece body = new_body(ud);
+      for (int todo = whole(1, 2); todo > 0; --todo) hand_over(ud, pick(stand_ins, earlier), body, false);
+      for (int todo = whole(0, 3); todo > 0; --todo) some_step(ud);
+      post_end(ud, chance(0.5) ? 0 : moment() / 10);
+    };
 
-    std::ostringstream seen;
-    seen.precision(17);
-    double next_call = 0;
-    for (double look = 0; look <= 1500; look += 25) {
-      while (next_call <= look) {
-        reach(host, next_call, step);
-        host.call(host.load(skill), "obj_launch", some_call);
-        next_call += chance(0.5) ? 1e9 : moment();
-      }
-      reach(host, look, step);
-      seen << look << ':';
+    const auto sight = [&] {
+      const std::size_t made = notes.stand_ins_attached_at.size();
+      sighting seen{host.now(),
+                    notes.call_moments.size(),
+                    std::vector<char>(notes.bodies.size()),
+                    std::vector<char>(made),
+                    std::vector<char>(made),
+                    host.count()};
       for (const stage::drawn& item : host.draw()) {
-        seen << ' ' << item.look->name << item.corners()[0].x << ',' << item.corners()[0].y << '@'
-             << item.age;
+        const stage::point corner = item.corners()[0];
+        if (item.look->name == stage::hero_asset) {
+          const long tag = std::lround(corner.x) + 50;
+          if (tag > 0 && static_cast<std::size_t>(tag) <= seen.bodies.size()) seen.bodies[tag - 1] = 1;
+        } else if (item.look->name == "punch" && std::lround(corner.x) + 50 == stand_ins_posx) {
+          const long tag = std::lround(corner.y) + 20;
+          if (tag > 0 && static_cast<std::size_t>(tag) <= made) seen.stand_ins[tag - 1] = 1;
+          if (tag < 0 && static_cast<std::size_t>(-tag) <= made) seen.twins[-tag - 1] = 1;
+        }
       }
-      seen << '\n';
+      return seen;
+    };
+    bool stopped = false;
+    // Goes to a moment as `reach` does, noting what each step shows, unless it would pass the stop.
+    const auto go = [&](double to) {
+      if (stop_at && notes.call_moments.size() == stop_at->second && stage::next_tick(to) >= stop_at->first) {
+        host.advance_to(stop_at->first);
+        notes.sightings.push_back(sight());
+        stopped = true;
+        return;
+      }
+      while (step > 0 && host.now() + step <= std::min(to, 1000.0)) {
+        host.step(step);
+        if (every_sighting) {
+          notes.sightings.push_back(sight());
+        } else {
+          host.draw();
+        }
+      }
+      host.advance_to(to);
+    };
+
+    std::string seen;
+    const auto write = [&](double number) {
+      char digits[32];
+      seen.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+    };
+    const auto look = [&](const char* what) {
+      if (every_sighting) notes.sightings.push_back(sight());
+      if (stop_at) return;
+      seen += what;
+      write(host.now());
+      seen += ':';
+      for (const stage::drawn& item : host.draw()) {
+        seen += ' ';
+        seen += item.look->name;
+        write(item.corners()[0].x);
+        seen += ',';
+        write(item.corners()[0].y);
+        seen += '@';
+        write(item.age);
+      }
+      seen += '\n';
+    };
+    double next_call = 0;
+    for (double moment_looked_at = 0; moment_looked_at <= 1500 && !stopped; moment_looked_at += 25) {
+      while (next_call <= moment_looked_at && !stopped) {
+        go(next_call);
+        if (stopped) break;
+        if (every_sighting) notes.sightings.push_back(sight());
+        const std::size_t earlier = stand_ins.size();
+        const bool hands_back = !notes.call_moments.empty() && earlier > 0 && chance(0.4);
+        notes.call_moments.push_back(host.now());
+        host.call(host.load(skill), "obj_launch", [&](user_data ud) {
+          if (hands_back) {
+            hand_back_call(ud, earlier);
+          } else {
+            some_call(ud);
+          }
+        });
+        go(host.now());  // for what fell due in the call
+        if (stopped) break;
+        look("after a call at ");
+        next_call += chance(0.35) ? 1e9 : moment();
+      }
+      if (stopped) break;
+      go(moment_looked_at);
+      if (!stopped) look("");
     }
-    for (const stage::fault& fault : host.faults()) seen << describe(fault) << '\n';
-    return seen.str();
+    if (stop_at && !stopped) {
+      host.advance_to(stop_at->first);
+      notes.sightings.push_back(sight());
+    }
+    for (const stage::fault& fault : host.faults()) seen += describe(fault) + '\n';
+    return seen;
   }
 
- private:
   std::uint64_t seed_;
 };
+
+// Follows each twinned stand-in through one play. It is free while nothing waits on it, waiting from a
+// hand-over that the stage took, and ended once the stage has cut it short, until a new init frees it again.
+// Free or waiting, it is drawn just where its twin is. A waiting one ends at the first sighting from its
+// hand-over and its attach at which it is not drawn, and stays so. Where its twin is drawn there, the end
+// lies between two sightings, and a replay finds it by halves: there the twin must stop being drawn, and the
+// bodies that waited on it must come back, or at their own attach. Each body is drawn from its attach and the
+// first end of its stand-ins on, and not before; one handed to a stand-in that has ended is back at once.
+// Returns what went wrong, or nothing.
+std::string against_twins(const program& replay, const journal& notes, int& bodies_back) {
+  enum class phase : std::uint8_t { free, waiting, ended };
+  struct follow {
+    phase now = phase::free;
+    double start = 0;         // the later of the first hand-over and the attach
+    std::vector<int> bodies;  // waiting on it
+  };
+  std::vector<follow> stand_ins(notes.stand_ins_attached_at.size());
+  constexpr std::size_t not_back = std::numeric_limits<std::size_t>::max();
+  std::vector<std::size_t> back_from(notes.bodies.size(), not_back);  // the first sighting that must show it
+  std::vector<char> seen_back(notes.bodies.size());
+  std::map<std::pair<double, std::size_t>, sighting> replays;
+  const auto at = [&](double moment, std::size_t calls) -> const sighting& {
+    const auto [place, fresh] = replays.try_emplace({moment, calls});
+    if (fresh) place->second = replay.at(moment, calls);
+    return place->second;
+  };
+
+  std::size_t calls = 0, next_hand_over = 0, next_init = 0;
+  for (std::size_t o = 0; o < notes.sightings.size(); ++o) {
+    const sighting& seen = notes.sightings[o];
+    const auto fault = [&](const auto&... parts) {
+      std::ostringstream text;
+      text.precision(17);
+      text << "at " << seen.moment << " ms, after " << seen.calls << " calls: ";
+      (text << ... << parts);
+      return text.str();
+    };
+
+    // The earliest end found exactly for each body that is due back here, unless it is due by an end found
+    // less exactly.
+    std::vector<std::optional<double>> ends(notes.bodies.size());
+    std::vector<char> inexact(notes.bodies.size());
+
+    // A new init frees an ended stand-in for the whole of its call, and a hand-over to an ended one hands
+    // the body back at once.
+    for (; calls < seen.calls; ++calls) {
+      for (; next_init < notes.inits.size() && notes.inits[next_init].call == calls; ++next_init) {
+        follow& it = stand_ins[static_cast<std::size_t>(notes.inits[next_init].stand_in) - 1];
+        if (it.now == phase::ended) it.now = phase::free;
+      }
+      for (; next_hand_over < notes.hand_overs.size() && notes.hand_overs[next_hand_over].call == calls;
+           ++next_hand_over) {
+        const journal::hand_over& given = notes.hand_overs[next_hand_over];
+        const std::size_t to = static_cast<std::size_t>(given.stand_in) - 1;
+        follow& it = stand_ins[to];
+        if (it.now == phase::free) {
+          it = {phase::waiting, std::max(notes.call_moments[calls], notes.stand_ins_attached_at[to]), {}};
+        }
+        if (given.body == 0) continue;
+        if (it.now == phase::waiting) {
+          it.bodies.push_back(given.body);
+        } else {
+          back_from[static_cast<std::size_t>(given.body) - 1] = o;
+          inexact[static_cast<std::size_t>(given.body) - 1] = 1;
+        }
+      }
+    }
+
+    for (std::size_t j = 0; j < seen.stand_ins.size(); ++j) {
+      const bool drawn = seen.stand_ins[j] != 0;
+      const bool twin_drawn = seen.twins[j] != 0;
+      follow& it = stand_ins[j];
+      if (drawn && !twin_drawn) return fault("stand-in ", j + 1, " is drawn, and its twin is not");
+      if (it.now == phase::ended && drawn) return fault("stand-in ", j + 1, " is drawn after its end");
+      if (it.now != phase::waiting || seen.moment < it.start || drawn) {
+        if (it.now != phase::ended && !drawn && twin_drawn) {
+          return fault("stand-in ", j + 1, " is not drawn where its twin is, and nothing has ended it");
+        }
+        continue;
+      }
+      std::optional<double> exactly;
+      if (twin_drawn) {
+        // It ended since the last sighting, and its twin is drawn again by now: find where it ended.
+        const sighting& before = notes.sightings[o - 1];
+        const stage::grid_index found = stage::first_where(
+            stage::index_of(std::max(it.start, before.moment)), stage::index_of(seen.moment),
+            [&](double m) { return at(m, seen.calls).stand_ins[j] == 0; });
+        exactly = stage::point_at(found);
+        // A show that waited on the hand-back may go at the same moment, and with it a list that gave the
+        // twin its life there: only then may the twin be drawn where the stand-in ends.
+        const sighting& there = at(*exactly, seen.calls);
+        if (there.twins[j] && there.live == at(*exactly - stage::tick, seen.calls).live) {
+          return fault("stand-in ", j + 1, " ends at ", *exactly, " ms, where its twin is drawn");
+        }
+        if (*exactly > it.start && !at(*exactly - stage::tick, seen.calls).twins[j]) {
+          return fault("stand-in ", j + 1, " ends at ", *exactly, " ms, after its twin stopped being drawn");
+        }
+      }
+      for (const int body : it.bodies) {
+        const std::size_t b = static_cast<std::size_t>(body) - 1;
+        if (back_from[b] < o) continue;
+        if (!exactly) inexact[b] = 1;
+        if (exactly && (!ends[b] || *exactly < *ends[b])) ends[b] = exactly;
+        back_from[b] = o;
+      }
+      it = {phase::ended, 0, {}};
+    }
+
+    for (std::size_t b = 0; b < seen.bodies.size(); ++b) {
+      if (!notes.bodies[b].followed) continue;
+      const double attached_at = notes.bodies[b].attached_at;
+      const bool due = back_from[b] <= o && seen.moment >= attached_at;
+      if (due && !seen.bodies[b]) return fault("body ", b + 1, " is not back, though its stand-in has ended");
+      if (!due && seen.bodies[b]) return fault("body ", b + 1, " is back before its stand-ins have ended");
+      seen_back[b] |= static_cast<char>(due);
+      // Where the sightings hid the end, the body comes back just there, or at its attach.
+      if (!ends[b] || inexact[b]) continue;
+      const double back = std::max(*ends[b], attached_at);
+      if (back > seen.moment) continue;
+      if (!at(back, seen.calls).bodies[b]) return fault("body ", b + 1, " is not back at ", back, " ms");
+      if (at(back - stage::tick, seen.calls).bodies[b]) {
+        return fault("body ", b + 1, " is back before ", back, " ms");
+      }
+    }
+  }
+  bodies_back += static_cast<int>(std::ranges::count(seen_back, 1));
+  return {};
+}
 
 TEST(HandOver, RandomProgramsDrawTheSameWhateverTheSteps) {
   const char* asked = std::getenv("BATTLE_HAND_OVER_PROGRAMS");
   const int programs = asked ? std::atoi(asked) : 1000;
   int with_faults = 0;
   int with_bodies_back = 0;
+  int bodies_back_with_twins = 0;
   for (int seed = 1; seed <= programs; ++seed) {
     const program it(static_cast<std::uint64_t>(seed));
-    const std::string by_ms = it.play(1);
+    journal notes;
+    const std::string by_ms = it.play(1, &notes);
     ASSERT_EQ(by_ms, it.play(1000.0 / 60)) << "seed " << seed;
     ASSERT_EQ(by_ms, it.play(0)) << "seed " << seed;
+    const std::string failure = against_twins(it, notes, bodies_back_with_twins);
+    EXPECT_EQ(failure, "") << "seed " << seed;
     with_faults += by_ms.find("ms: ") != std::string::npos;
     with_bodies_back += by_ms.find("hero") != std::string::npos;
   }
-  // Most programs bring a body back, and some misuse the stage, whose faults must match too.
+  // Most programs bring a body back, and some misuse the stage, whose faults must match too. The twins
+  // vouch for many of the bodies that come back.
   EXPECT_GT(with_bodies_back, programs / 2);
   EXPECT_GT(with_faults, 0);
+  EXPECT_GT(bodies_back_with_twins, programs / 2);
 }
 
 }  // namespace
