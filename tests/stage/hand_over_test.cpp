@@ -773,8 +773,8 @@ std::string against_twins(const program& replay, const journal& notes, int& bodi
   };
 
   std::size_t calls = 0, next_hand_over = 0, next_init = 0;
-  for (std::size_t o = 0; o < notes.sightings.size(); ++o) {
-    const sighting& seen = notes.sightings[o];
+  for (std::size_t index = 0; index < notes.sightings.size(); ++index) {
+    const sighting& seen = notes.sightings[index];
     const auto fault = [&](const auto&... parts) {
       std::ostringstream text;
       text.precision(17);
@@ -807,7 +807,7 @@ std::string against_twins(const program& replay, const journal& notes, int& bodi
         if (it.now == phase::waiting) {
           it.bodies.push_back(given.body);
         } else {
-          back_from[static_cast<std::size_t>(given.body) - 1] = o;
+          back_from[static_cast<std::size_t>(given.body) - 1] = index;
           inexact[static_cast<std::size_t>(given.body) - 1] = 1;
         }
       }
@@ -828,7 +828,7 @@ std::string against_twins(const program& replay, const journal& notes, int& bodi
       std::optional<double> exactly;
       if (twin_drawn) {
         // It ended since the last sighting, and its twin is drawn again by now: find where it ended.
-        const sighting& before = notes.sightings[o - 1];
+        const sighting& before = notes.sightings[index - 1];
         const stage::grid_index found = stage::first_where(
             stage::index_of(std::max(it.start, before.moment)), stage::index_of(seen.moment),
             [&](double m) { return at(m, seen.calls).stand_ins[j] == 0; });
@@ -845,10 +845,10 @@ std::string against_twins(const program& replay, const journal& notes, int& bodi
       }
       for (const int body : it.bodies) {
         const std::size_t b = static_cast<std::size_t>(body) - 1;
-        if (back_from[b] < o) continue;
+        if (back_from[b] < index) continue;
         if (!exactly) inexact[b] = 1;
         if (exactly && (!ends[b] || *exactly < *ends[b])) ends[b] = exactly;
-        back_from[b] = o;
+        back_from[b] = index;
       }
       it = {phase::ended, 0, {}};
     }
@@ -856,7 +856,7 @@ std::string against_twins(const program& replay, const journal& notes, int& bodi
     for (std::size_t b = 0; b < seen.bodies.size(); ++b) {
       if (!notes.bodies[b].followed) continue;
       const double attached_at = notes.bodies[b].attached_at;
-      const bool due = back_from[b] <= o && seen.moment >= attached_at;
+      const bool due = back_from[b] <= index && seen.moment >= attached_at;
       if (due && !seen.bodies[b]) return fault("body ", b + 1, " is not back, though its stand-in has ended");
       if (!due && seen.bodies[b]) return fault("body ", b + 1, " is back before its stand-ins have ended");
       seen_back[b] |= static_cast<char>(due);
