@@ -496,8 +496,8 @@ class program {
   // What each way of stepping saw, call by call and look by look, and the faults. The notes, if asked for,
   // get everything else too.
   std::string play(double step, journal* notes = nullptr) const {
-    journal unused;
-    return run(step, notes ? *notes : unused, notes != nullptr, std::nullopt);
+    journal own;  // the program keeps its counts in it, asked for or not
+    return run(step, notes ? *notes : own, notes != nullptr, std::nullopt);
   }
 
   // What it shows at a moment after so many calls, and before the next, by one jump.
