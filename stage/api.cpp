@@ -191,7 +191,10 @@ void api_scene_smart_obj_default_init(user_data ud, scene_obj smart_obj) {
   const operation op(ud, __func__);
   op.trace(smart_obj);
   if (stage::object* found = op.object(smart_obj, obj_kind::smart_obj)) {
+    // The hero's own look has no plays to run out of, whatever animation the object showed before.
     found->look = &op.asset(stage::hero_asset);
+    found->plays_for = stage::never;
+    stage::scene::end_may_have_moved(*found);
     found->is_body = true;
     found->faces_left = op.side() < 0;
   }

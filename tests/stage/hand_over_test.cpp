@@ -417,6 +417,40 @@ TEST(HandOver, BringsTheBodyBackWhenItsStandInEndsHoweverTheClockSteps) {
   }
 }
 
+// The hero's own look has no plays, so an animation that was to play once and is then given it is drawn on,
+// and a stand-in given it after the hand-over keeps its body hidden for good. The feet tell them apart: the
+// stand-ins stand at 300, the bodies at the root's point.
+TEST(HandOver, TheHerosOwnLookNeverEnds) {
+  for (const double step : steps) {
+    SCOPED_TRACE(testing::Message() << "steps of " << step << " ms");
+    stage::host host(small_assets);
+    scene_obj later{};
+    host.call(host.load(skill), "obj_launch", [&](user_data ud) {
+      const scene_obj alone = stand_in(ud, 1);
+      api_scene_smart_obj_default_init(ud, alone);
+      const scene_obj punch = stand_in(ud, 1);
+      api_scene_obj_set_param(ud, punch, param::posx, 300);
+      api_bind_animation_finish(ud, punch, hidden_body(ud));
+      api_scene_smart_obj_default_init(ud, punch);
+      // Its life would end it at 100, until a later call gives it the hero's look.
+      later = stand_in(ud, 1);
+      api_scene_obj_set_param(ud, later, param::posx, 300);
+      api_scene_obj_set_param(ud, later, param::life, 100);
+      api_bind_animation_finish(ud, later, hidden_body(ud));
+      api_scene_obj_set_param(ud, later, param::life, -1);
+    });
+    reach(host, 50, step);
+    host.call(host.load(skill), "later", [&](user_data ud) { api_scene_smart_obj_default_init(ud, later); });
+    for (const double moment : {199.0, 200.0, 1e6}) {
+      reach(host, moment, step);
+      std::vector<double> feet;
+      for (const sight& seen : look_at(host)) feet.push_back(seen.foot.x);
+      EXPECT_THAT(feet, ElementsAre(0, 300, 300)) << "at " << moment << " ms";
+    }
+    EXPECT_THAT(host.faults(), IsEmpty());
+  }
+}
+
 TEST(HandOver, RefusesAnAnimationThatHasNoAttachOrCannotEnd) {
   stage::host host(small_assets);
   host.call(host.load(skill), "obj_launch", [](user_data ud) {
