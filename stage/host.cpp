@@ -202,40 +202,37 @@ void host::wake_up_at_end(hand_over& waiting) {
   events_.push({waiting.ends, waiting.wake_up, event::action::hand_back, 0, waiting.wake_up});
 }
 
-// A released stand-in ends at once.
+// No stand-in or body is gone before its hand-back, since the shows that made them wait for it.
 void host::update_ends() {
   for (hand_over& it : hand_overs_) {
-    object* stand_in = scene_.find_object(it.stand_in);
-    double ends = it.ends;
-    if (!stand_in) {
-      ends = std::min(ends, now_);
-    } else if (it.end_changes != stand_in->end_changes) {
-      ends = end_of(*stand_in);
-      it.end_changes = stand_in->end_changes;
-    }
+    object& stand_in = *scene_.find_object(it.stand_in);
+    if (it.end_changes == stand_in.end_changes) continue;
+    const double ends = end_of(stand_in);
+    it.end_changes = stand_in.end_changes;
     if (ends == it.ends) continue;
     it.ends = ends;
     wake_up_at_end(it);
   }
 }
 
-// Each body comes back at the moment its stand-in ended or was released, once that moment has passed, and in
-// the order of those moments: a stand-in may itself be the body of another. The stand-in is cut short then,
-// so that no later "life" brings it back.
+// Each body comes back at the moment its stand-in ended, once that moment has passed, and in the order of
+// those moments: a stand-in may itself be the body of another. The stand-in is cut short then, so that no
+// later "life" brings it back.
 void host::bring_back_bodies(double until) {
   for (;;) {
     const auto first = std::ranges::min_element(hand_overs_, {}, &hand_over::ends);
     if (first == hand_overs_.end() || first->ends > until) return;
     const hand_over it = *first;
     hand_overs_.erase(first);
-    object* stand_in = scene_.find_object(it.stand_in);
-    if (stand_in && it.ends < stand_in->attached_at + stand_in->plays_for) {
-      stand_in->plays_for = it.ends - stand_in->attached_at;
-      scene::end_may_have_moved(*stand_in);
+    object& stand_in = *scene_.find_object(it.stand_in);
+    object& body = *scene_.find_object(it.body);
+    if (it.ends < stand_in.attached_at + stand_in.plays_for) {
+      stand_in.plays_for = it.ends - stand_in.attached_at;
+      scene::end_may_have_moved(stand_in);
     }
-    if (object* body = scene_.find_object(it.body)) scene_.set_param(*body, obj_param::visible, 1, it.ends);
-    review_after_hand_back(it.stand_in, it.ends);
-    review_after_hand_back(it.body, it.ends);
+    scene_.set_param(body, obj_param::visible, 1, it.ends);
+    review_after_hand_back(stand_in, it.ends);
+    review_after_hand_back(body, it.ends);
   }
 }
 
@@ -286,13 +283,12 @@ bool host::waits_on_hand_over(const show& finished) {
       hand_overs_, [&](const hand_over& it) { return made_by_it(it.stand_in) || made_by_it(it.body); });
 }
 
-// At the moment of the hand-back, which the clock has not passed.
-void host::review_after_hand_back(handle kept, double at) {
-  const object* obj = scene_.find_object(kept);
-  show* owner = obj && obj->owner != no_slot ? &shows_[obj->owner] : nullptr;
-  if (!owner || !owner->awaits_hand_back) return;
-  owner->awaits_hand_back = false;
-  schedule(*owner, at, event::action::review);
+// At the moment of the hand-back, which the clock has not passed. Every smart object has a show.
+void host::review_after_hand_back(const object& kept, double at) {
+  show& owner = shows_[kept.owner];
+  if (!owner.awaits_hand_back) return;
+  owner.awaits_hand_back = false;
+  schedule(owner, at, event::action::review);
 }
 
 void host::release(show& finished) {

@@ -215,7 +215,7 @@ class host {
   void deliver(const show& source, std::size_t index);
   void review(show& finished);
   bool waits_on_hand_over(const show& finished);
-  void review_after_hand_back(handle kept, double at);
+  void review_after_hand_back(const object& kept, double at);
   void release(show& finished);
 
   settings settings_;
