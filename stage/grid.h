@@ -85,7 +85,7 @@ grid_index first_where_near(grid_index first, grid_index end, grid_index guess, 
 }
 
 // The index of the first point at or after a moment, 0 before the grid and `end_of_grid` after it.
-inline grid_index index_near(double moment) {
+inline grid_index index_at_or_after(double moment) {
   if (!(moment > 0)) return 0;
   if (moment > std::numeric_limits<double>::max()) return end_of_grid;
   return index_of(next_tick(moment));

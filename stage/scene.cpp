@@ -306,6 +306,17 @@ double scene::end_from(object& obj, double from) {
   const grid_index start = index_of(next_tick(from));
   const grid_index played = first_where(start, end_of_grid, [&](double m) { return m >= plays_end; });
 
+  const std::vector<grid_index>& turns = writer_turns(obj, start, played);
+  for (std::size_t i = 0; i + 1 < turns.size(); ++i) {
+    const grid_index found = first_gone_while_one_writes(obj, turns[i], turns[i + 1]);
+    if (found < turns[i + 1]) return point_at(found);
+  }
+  return played < end_of_grid ? point_at(played) : never;
+}
+
+// From `start` to `played`, in order and each once: the two themselves, and every point between them at which
+// a list on "life" reaches its first key or finishes. Between two of them one list writes the life, or none.
+const std::vector<grid_index>& scene::writer_turns(const object& obj, grid_index start, grid_index played) {
   turns_.assign({start, played});
   for (slot place = obj.first_binding; place != no_slot; place = bindings_[place].next) {
     const binding& bound = bindings_[place];
@@ -320,22 +331,16 @@ double scene::end_from(object& obj, double from) {
   std::ranges::sort(turns_);
   const auto [repeated, last] = std::ranges::unique(turns_);
   turns_.erase(repeated, last);
+  return turns_;
+}
 
-  for (std::size_t i = 0; i + 1 < turns_.size() && turns_[i] < played; ++i) {
-    const grid_index first = turns_[i];
-    const grid_index end = turns_[i + 1];
-    const binding* writer = life_writer(obj, point_at(first));
-    grid_index found = end;
-    if (!writer) {
-      found = first_gone_on_monotone_life(obj, first, end);
-    } else if (!lists_[writer->list].loops()) {
-      found = first_gone_by_keys(obj, *writer, first, end);
-    } else {
-      found = first_gone_in_laps(obj, *writer, first, end);
-    }
-    if (found < end) return point_at(found);
-  }
-  return played < end_of_grid ? point_at(played) : never;
+// The first point from `first` to `end` at which the object is gone, or `end`, where one list writes the life
+// all that while, or none does.
+grid_index scene::first_gone_while_one_writes(object& obj, grid_index first, grid_index end) {
+  const binding* writer = life_writer(obj, point_at(first));
+  if (!writer) return first_gone_on_monotone_life(obj, first, end);
+  if (!lists_[writer->list].loops()) return first_gone_by_keys(obj, *writer, first, end);
+  return first_gone_in_laps(obj, *writer, first, end);
 }
 
 // Gone by its life means: the life is 0 or more, and the age has reached it.
@@ -358,7 +363,9 @@ grid_index scene::first_gone_on_monotone_life(object& obj, grid_index first, gri
 }
 
 // Where the list that writes the life is at each point of the grid from `first` to `end`: in which lap and at
-// which key. Arithmetic gives a guess of where a lap or a key starts, and the list's own places the point.
+// which key. The list's own places, from `locate`, are what count. Arithmetic gives a guess of where a lap or
+// a key starts: the searches for a key's first and last points start from it, where a wrong guess costs only
+// time, but `first_possible_at` takes it, less some room, as a bound, before which nothing is searched.
 struct scene::key_walk {
   const key_list& list;
   double bind_point = 0;
@@ -377,33 +384,49 @@ struct scene::key_walk {
     return bind_point + lap * lap_time + (lap > 0 && time == list.key_time(0) ? 0 : time);
   }
 
-  // The first point from `from` to `until` past this key of this lap, or at it too where `or_at`.
-  grid_index first_after(double lap, std::size_t key, bool or_at, grid_index from, grid_index until) const {
-    return first_where_near(from, until, index_near(guess(lap, or_at ? key : key + 1)), [&](double m) {
-      const key_list::place here = at(m);
-      return here.lap > lap || (here.lap == lap && (here.key > key || (or_at && here.key == key)));
-    });
+  // The first point from `from` to `until` at this key of this lap, or past it.
+  grid_index first_at_key(double lap, std::size_t key, grid_index from, grid_index until) const {
+    return first_reaching(lap, key, reach::key, from, until);
+  }
+  // The first point from `from` to `until` past this key of this lap.
+  grid_index first_past_key(double lap, std::size_t key, grid_index from, grid_index until) const {
+    return first_reaching(lap, key, reach::past_key, from, until);
   }
   grid_index start_of_next_lap(double lap, grid_index from, grid_index until) const {
-    return first_after(lap, list.key_count() - 1, false, from, until);
+    return first_past_key(lap, list.key_count() - 1, from, until);
   }
 
   // The first point from `from` to `until` past what this lap holds at its start.
   grid_index end_of_hold(double lap, grid_index from, grid_index until) const {
-    return first_where_near(from, until, index_near(guess(lap, 0) + list.key_time(0)),
+    return first_where_near(from, until, index_at_or_after(guess(lap, 0) + list.key_time(0)),
                             [&](double m) { return !at(m).held; });
   }
 
-  // No point at this key, in any lap, lies from `from` to the point returned. A guess of where a key starts
-  // is off by a few units in the last place of the numbers that make it, and eight of them are taken off.
-  grid_index first_chance(std::size_t key, grid_index from) const {
+  // A point from `from` on before which no point, in any lap, is at this key. A guess of where a key starts
+  // is off by a few units in the last place of the numbers that make it, and so is the place that `locate`
+  // gives a moment next to a lap's start, which it finds by a division and a product: eight units of the
+  // largest of them are taken off the guess.
+  grid_index first_possible_at(std::size_t key, grid_index from) const {
     const key_list::place here = at(from);
     if (here.key == key) return from;
     const double lap = here.key < key ? here.lap : here.lap + 1;
     const double lap_time = list.key_time(list.key_count() - 1);
     const double room = 8 * std::numeric_limits<double>::epsilon() *
                         (std::abs(bind_point) + std::abs(lap * lap_time) + lap_time);
-    return std::max(from, index_near(guess(lap, key) - room));
+    return std::max(from, index_at_or_after(guess(lap, key) - room));
+  }
+
+ private:
+  enum class reach : bool { key, past_key };
+
+  grid_index first_reaching(double lap, std::size_t key, reach what, grid_index from,
+                            grid_index until) const {
+    const bool key_too = what == reach::key;
+    return first_where_near(
+        from, until, index_at_or_after(guess(lap, key_too ? key : key + 1)), [&](double m) {
+          const key_list::place here = at(m);
+          return here.lap > lap || (here.lap == lap && (here.key > key || (key_too && here.key == key)));
+        });
   }
 };
 
@@ -424,10 +447,10 @@ grid_index scene::first_gone_by_keys(object& obj, const binding& writer, grid_in
   const key_walk walk{list, writer.bind_point, first, end};
   while (first < end) {
     const std::size_t key = walk.at(first).key;
-    const grid_index next = walk.first_after(0, key, false, first + 1, end);
+    const grid_index next = walk.first_past_key(0, key, first + 1, end);
     const auto [least, most] = list.range_after(key, obj_param::life);
     const grid_index reachable =
-        index_near(obj.attached_at + std::max(least, 0.0) - rounding_room(least, most));
+        index_at_or_after(obj.attached_at + std::max(least, 0.0) - rounding_room(least, most));
     if (most >= 0 && reachable < next) {
       const grid_index found = first_gone_on_monotone_life(obj, first, next);
       if (found < next) return found;
@@ -445,7 +468,9 @@ grid_index scene::first_gone_by_keys(object& obj, const binding& writer, grid_in
 grid_index scene::first_gone_in_laps(object& obj, const binding& writer, grid_index first, grid_index end) {
   const key_list& list = lists_[writer.list];
   const key_walk walk{list, writer.bind_point, first, end};
-  const auto index_within = [&](double moment) { return std::clamp(index_near(moment), first, end - 1); };
+  const auto index_within = [&](double moment) {
+    return std::clamp(index_at_or_after(moment), first, end - 1);
+  };
   keys_by_start_.clear();
   for (std::size_t key = 0; key < list.key_count(); ++key) {
     const auto [least, most] = list.range_after(key, obj_param::life);
@@ -458,11 +483,11 @@ grid_index scene::first_gone_in_laps(object& obj, const binding& writer, grid_in
   grid_index earliest = end;
   for (const key_start& start : keys_by_start_) {
     if (start.low >= earliest) break;
-    if (walk.first_chance(start.key, start.low) >= earliest) continue;
+    if (walk.first_possible_at(start.key, start.low) >= earliest) continue;
     const auto [least, most] = list.range_after(start.key, obj_param::life);
-    const grid_index high =
+    const grid_index reached_by =
         std::min(index_within(obj.attached_at + most + rounding_room(least, most)), earliest);
-    earliest = std::min(earliest, first_gone_at_key(obj, walk, start.key, start.low, high));
+    earliest = std::min(earliest, first_gone_at_key(obj, walk, start.key, start.low, reached_by));
   }
   return earliest;
 }
@@ -491,14 +516,16 @@ class scene::laps_seen {
   std::array<seen, 2> last_{};
 };
 
-// The laps from the one at `low` to the one after that at `high` are searched, for that may be the first that
-// the key's moments fill. They are tried from the nearest at distances that double, and then searched by
-// halves between the last two tried: where the grid's points lie further apart than the key lasts, a lap may
-// skip its moments, and such laps are then met only after every earlier one. On the grid this fails only
-// where the age has reached the life for less than a tick in each lap: the grid's points fall on that moment
-// in some laps and miss it in others.
+// `low` and `reached_by` are points of the stretch between which the age first reaches the life at this key:
+// before `low` it is below the key's least life, and by `reached_by` past its most, or an end has been found
+// already. The laps from the one at `low` to the one after that at `reached_by` are searched, for that may be
+// the first that the key's moments fill. They are tried from the nearest at distances that double, and then
+// searched by halves between the last two tried: where the grid's points lie further apart than the key
+// lasts, a lap may skip its moments, and such laps are then met only after every earlier one. On the grid
+// this fails only where the age has reached the life for less than a tick in each lap: the grid's points fall
+// on that moment in some laps and miss it in others.
 grid_index scene::first_gone_at_key(object& obj, const key_walk& walk, std::size_t key, grid_index low,
-                                    grid_index high) {
+                                    grid_index reached_by) {
   laps_seen seen;
   const auto gone_in_lap_at = [&](double moment) {
     const double lap = walk.at(moment).lap;
@@ -506,20 +533,21 @@ grid_index scene::first_gone_at_key(object& obj, const key_walk& walk, std::size
     return seen.keep(lap, first_gone_in_lap(obj, walk, lap, key) < walk.end);
   };
 
-  high = walk.start_of_next_lap(walk.at(high).lap, high, walk.end);
-  if (high == walk.end) --high;
+  // The last point tried: the start of the lap after the one at `reached_by`, or the stretch's last point.
+  grid_index last = walk.start_of_next_lap(walk.at(reached_by).lap, reached_by, walk.end);
+  if (last == walk.end) --last;
   grid_index not_yet = low;
   grid_index tried = low;
   for (std::uint64_t distance = 1; !gone_in_lap_at(point_at(tried)); distance *= 2) {
     not_yet = tried + 1;
-    if (tried == high) break;
+    if (tried == last) break;
     tried =
-        static_cast<std::uint64_t>(high - low) <= distance ? high : low + static_cast<grid_index>(distance);
+        static_cast<std::uint64_t>(last - low) <= distance ? last : low + static_cast<grid_index>(distance);
   }
   // The last lap of the stretch may be cut short by its end, so the one before it stands in where it is.
-  if (not_yet > high) {
-    const double previous = walk.at(high).lap - 1;
-    tried = walk.first_after(previous, 0, true, low, high);
+  if (not_yet > last) {
+    const double previous = walk.at(last).lap - 1;
+    tried = walk.first_at_key(previous, 0, low, last);
     if (!gone_in_lap_at(point_at(tried))) return walk.end;
     not_yet = low;
   }
@@ -530,8 +558,8 @@ grid_index scene::first_gone_at_key(object& obj, const key_walk& walk, std::size
 // The points of one key in one lap. What a lap holds at its start does not move, and what follows may rise:
 // each is looked at apart.
 grid_index scene::first_gone_in_lap(object& obj, const key_walk& walk, double lap, std::size_t key) {
-  const grid_index from = walk.first_after(lap, key, true, walk.first, walk.end);
-  const grid_index until = walk.first_after(lap, key, false, from, walk.end);
+  const grid_index from = walk.first_at_key(lap, key, walk.first, walk.end);
+  const grid_index until = walk.first_past_key(lap, key, from, walk.end);
   const grid_index moving = from < until && walk.at(from).held ? walk.end_of_hold(lap, from, until) : from;
   const grid_index held_gone = first_gone_on_monotone_life(obj, from, moving);
   if (held_gone < moving) return held_gone;

@@ -166,11 +166,13 @@ class scene {
   double life_at(object& obj, double moment);
   struct key_walk;
   class laps_seen;
+  const std::vector<grid_index>& writer_turns(const object& obj, grid_index start, grid_index played);
+  grid_index first_gone_while_one_writes(object& obj, grid_index first, grid_index end);
   grid_index first_gone_on_monotone_life(object& obj, grid_index first, grid_index end);
   grid_index first_gone_by_keys(object& obj, const binding& writer, grid_index first, grid_index end);
   grid_index first_gone_in_laps(object& obj, const binding& writer, grid_index first, grid_index end);
   grid_index first_gone_at_key(object& obj, const key_walk& walk, std::size_t key, grid_index low,
-                               grid_index high);
+                               grid_index reached_by);
   grid_index first_gone_in_lap(object& obj, const key_walk& walk, double lap, std::size_t key);
 
   void draw_battle(double now);
