@@ -86,37 +86,25 @@ class key_list {
   std::optional<place> locate(double time) const {
     const std::span<const key> all = keys();
     if (time < all.front().time) return std::nullopt;
-    double lap = 0;
-    bool held = false;
-    if (time >= all.back().time && loops()) {
-      lap = std::floor(time / all.back().time);
-      time -= all.back().time * lap;
-      held = time < all.front().time;
-      if (held) time = all.front().time;
-    }
-    // The last key at or before that time. Key times never fall, so a long list is searched by halves; most
-    // lists have two keys, and a step is quicker for them.
-    std::size_t from = 0;
-    if (all.size() > 8) {
-      const auto after = std::upper_bound(all.begin() + 1, all.end(), time,
-                                          [](double moment, const key& each) { return moment < each.time; });
-      from = static_cast<std::size_t>(after - all.begin()) - 1;
-    }
-    while (from + 1 < all.size() && all[from + 1].time <= time) ++from;
-    return place{lap, from, time, held};
+    const lap_time in = fold_into_lap(time);
+    const key* const from = last_key_at(all, in.time);
+    return place{in.lap, static_cast<std::size_t>(from - all.data()), in.time, in.held};
   }
 
   // Writes the list's values for `time`, counted from the bind point. Until its first key it changes nothing.
-  void sample(double time, param_values& params) const {
-    const std::optional<place> at = locate(time);
-    if (!at) return;
-    const key& from = keys()[at->key];
-    if (at->key + 1 == count_ || !keys()[at->key + 1].glides) return write(from, params);
+  // It follows the same rule as `locate` but builds no place, and it is always inlined: a frame samples every
+  // list that plays, and a place and a call for each made a frame of a large show about a tenth dearer.
+  [[gnu::always_inline]] void sample(double time, param_values& params) const {
+    const std::span<const key> all = keys();
+    if (time < all.front().time) return;
+    time = fold_into_lap(time).time;
+    const key* const from = last_key_at(all, time);
+    if (from == &all.back() || !from[1].glides) return write(*from, params);
 
-    const key& to = keys()[at->key + 1];
-    const double share = (at->time - from.time) / (to.time - from.time);
+    const key& to = from[1];
+    const double share = (time - from->time) / (to.time - from->time);
     for (std::size_t i = 0; i < width_; ++i) {
-      params[names_[i]] = from.values[i] + share * (to.values[i] - from.values[i]);
+      params[names_[i]] = from->values[i] + share * (to.values[i] - from->values[i]);
     }
   }
 
@@ -142,6 +130,36 @@ class key_list {
 
  private:
   std::span<const key> keys() const { return {store_->data() + first_, count_}; }
+
+  // The lap of a moment at or after the first key, and its time within that lap, as `place` has them.
+  struct lap_time {
+    double lap = 0;
+    double time = 0;
+    bool held = false;
+  };
+  lap_time fold_into_lap(double time) const {
+    const std::span<const key> all = keys();
+    // Asked this way round, a time that is not a number stays in the first lap.
+    if (!(time >= all.back().time && loops())) return {0, time, false};
+    const double lap = std::floor(time / all.back().time);
+    time -= all.back().time * lap;
+    const bool held = time < all.front().time;
+    return {lap, held ? all.front().time : time, held};
+  }
+
+  // The last key of `all` at or before a time within a lap. Key times never fall, so a long list is searched
+  // by halves; most lists have two keys, and a step is quicker for them.
+  static const key* last_key_at(std::span<const key> all, double time) {
+    const key* from = &all.front();
+    const key* const last = &all.back();
+    if (all.size() > 8) {
+      from = std::upper_bound(from + 1, last + 1, time,
+                              [](double moment, const key& each) { return moment < each.time; }) -
+             1;
+    }
+    while (from != last && from[1].time <= time) ++from;
+    return from;
+  }
 
   // There is something to move only where a script fills two lists by turns.
   void move_to_end_of_store() {
