@@ -68,6 +68,7 @@ struct hand_over_case {
   double later_at = 0;
   call_body later{};
   std::vector<std::pair<double, std::vector<std::string>>> drawn;
+  std::optional<std::size_t> shows_left{};  // after the last moment
 };
 
 // Moments worked out by hand. Each holds for all three ways of stepping, and takes no longer for a far
@@ -132,6 +133,55 @@ TEST(HandOver, BringsTheBodyBackWhenItsStandInEndsHoweverTheClockSteps) {
          post_end(ud, 0);
        },
        {{10, {"punch"}}, {199, {"punch"}}, {200, {"punch"}}, {309, {"punch"}}, {310, {"hero"}}}},
+      // The later call makes only the stand-in, hidden, with a life of 300, and ends at once: its show stays
+      // for the stand-in, which must not go with it before 310.
+      {"a show that ends before the stand-in that it made",
+       [&](user_data ud) { body = hidden_body(ud); },
+       10,
+       [&](user_data ud) {
+         const scene_obj s1 = stand_in(ud, endless);
+         api_scene_obj_set_param(ud, s1, param::visible, 0);
+         api_scene_obj_set_param(ud, s1, param::life, 300);
+         api_bind_animation_finish(ud, s1, body);
+         post_end(ud, 0);
+       },
+       {{10, {}}, {309, {}}, {310, {"hero"}}}},
+      // A show that ended and waited on a hand-over goes once the body is back and no longer seen, whether it
+      // made the body or the stand-in; the first call's show keeps what it made for good. Here the later
+      // call's body has a life of 300, so it is seen from 200 to 310.
+      {"a show that waited on its body goes after the hand-back",
+       [&](user_data ud) { first = stand_in(ud, 1); },
+       10,
+       [&](user_data ud) {
+         const scene_obj hero = hidden_body(ud);
+         api_scene_obj_set_param(ud, hero, param::life, 300);
+         api_bind_animation_finish(ud, first, hero);
+         post_end(ud, 0);
+       },
+       {{199, {"punch"}}, {200, {"hero"}}, {310, {}}, {1000, {}}},
+       1},
+      // The later call's stand-in plays from 10 to 210, and is cut short then.
+      {"a show that waited on its stand-in goes after the hand-back",
+       [&](user_data ud) { body = hidden_body(ud); },
+       10,
+       [&](user_data ud) {
+         api_bind_animation_finish(ud, stand_in(ud, 1), body);
+         post_end(ud, 0);
+       },
+       {{209, {"punch"}}, {210, {"hero"}}, {1000, {"hero"}}},
+       1},
+      // One show makes both and ends at once: it goes when the body's life ends at 300.
+      {"a show that made both goes after the hand-back",
+       [](user_data ud) {
+         const scene_obj hero = hidden_body(ud);
+         api_scene_obj_set_param(ud, hero, param::life, 300);
+         api_bind_animation_finish(ud, stand_in(ud, 1), hero);
+         post_end(ud, 0);
+       },
+       0,
+       {},
+       {{199, {"punch"}}, {200, {"hero"}}, {300, {}}, {1000, {}}},
+       0},
       // A new init after the hand-over changes how long the stand-in plays, and so when the body is back.
       {"an endless stand-in made to play once",
        [](user_data ud) {
@@ -411,6 +461,9 @@ TEST(HandOver, BringsTheBodyBackWhenItsStandInEndsHoweverTheClockSteps) {
         if (step == 0) {
           EXPECT_LT(took.count(), 1) << "to reach " << moment << " ms";
         }
+      }
+      if (it.shows_left) {
+        EXPECT_EQ(host.count().shows, *it.shows_left) << "shows left";
       }
       EXPECT_THAT(host.faults(), IsEmpty());
     }
