@@ -238,6 +238,35 @@ TEST(HandOver, BringsTheBodyBackWhenItsStandInEndsHoweverTheClockSteps) {
        0,
        {},
        {{299, {"punch"}}, {300, {"hero"}}}},
+      // Its life is 1000 until 50 ms and 30 after, until the loop set after the hand-over makes each lap of
+      // 50 ms start again at 1000: the age reaches it at 1000, not at 50.
+      {"a list on life made to loop after the hand-over",
+       [](user_data ud) {
+         const scene_obj hero = hidden_body(ud);
+         const scene_obj punch = stand_in(ud, endless);
+         const param_auto keys = make_keys(ud, {param::life}, {{0, 1000, jump}, {50, 30, jump}});
+         api_obj_bind_auto(ud, 0, punch, keys);
+         api_bind_animation_finish(ud, punch, hero);
+         api_auto_set_loop(ud, keys, 1);
+       },
+       0,
+       {},
+       {{50, {"punch"}}, {999, {"punch"}}, {1000, {"hero"}}}},
+      // The later call loops a life of 400 and 30 on the first call's stand-in, which would end it at 60, and
+      // ends at once. Its show goes at 10, and the list with it, having written 400: the end is at 400.
+      {"a list on life released with a later show",
+       [&](user_data ud) {
+         body = hidden_body(ud);
+         first = stand_in(ud, endless);
+         api_scene_obj_set_param(ud, first, param::life, 500);
+         api_bind_animation_finish(ud, first, body);
+       },
+       10,
+       [&](user_data ud) {
+         loop_keys(ud, first, 0, {param::life}, {{0, 400, jump}, {50, 30, jump}, {100, 30, jump}});
+         post_end(ud, 0);
+       },
+       {{60, {"punch"}}, {399, {"punch"}}, {400, {"hero"}}}},
       // Its life loops at -1, which sets no limit: it never ends, and a step of ten million seconds is quick.
       {"an endless life that loops",
        [](user_data ud) {
@@ -289,6 +318,19 @@ TEST(HandOver, BringsTheBodyBackWhenItsStandInEndsHoweverTheClockSteps) {
        0,
        {},
        {{60 - stage::tick, {"punch"}}, {60, {"hero"}}}},
+      // Laps of 150 ms: the first writes no life until 60 ms, then 100, and 10^9 from 90 ms. Each later lap
+      // holds 100 from its start, so the age is past it as the second lap starts at 150, before the play
+      // ends at 200.
+      {"a lap that holds its first key's life from its start",
+       [](user_data ud) {
+         const scene_obj hero = hidden_body(ud);
+         const scene_obj punch = stand_in(ud, 1);
+         loop_keys(ud, punch, 0, {param::life}, {{60, 100, jump}, {90, 1e9, jump}, {150, 1e9, jump}});
+         api_bind_animation_finish(ud, punch, hero);
+       },
+       0,
+       {},
+       {{150 - stage::tick, {"punch"}}, {150, {"hero"}}}},
       // Each lap of 200 ms holds 10^18 for 100 ms, then jumps to 30 and glides back up to 10^18. The age is
       // past the life only at the moment of the jump, and the stand-in ends there.
       {"a life that the age passes for one moment of a lap",
@@ -329,6 +371,22 @@ TEST(HandOver, BringsTheBodyBackWhenItsStandInEndsHoweverTheClockSteps) {
        0,
        {},
        {{305 - stage::tick, {"punch"}}, {305, {"hero"}}}},
+      // Laps of 5.19 ms whose first key's life, 182125 laps less 1 ms, is held from each lap's start to 2 ms
+      // in. At 945228.75 the list is at the start of lap 182125, where the age is past that life, and a list
+      // bound a tick later writes 10^12 for 10^6 ms: the stand-in ends there. The lap's start worked out from
+      // its number lies a fraction of a tick past that point, and must not make the search pass over it.
+      {"a lap that starts a little before the guess of its start",
+       [](user_data ud) {
+         const scene_obj hero = hidden_body(ud);
+         const scene_obj punch = stand_in(ud, endless);
+         const double life = 182125 * 5.19 - 1;
+         loop_keys(ud, punch, 0, {param::life}, {{1, life, jump}, {2, 1e12, jump}, {5.19, 1e12, jump}});
+         play_keys(ud, punch, 945228.75 + stage::tick, {param::life}, {{0, 1e12, jump}, {1e6, 1e12, jump}});
+         api_bind_animation_finish(ud, punch, hero);
+       },
+       0,
+       {},
+       {{945228.75 - stage::tick, {"punch"}}, {945228.75, {"hero"}}}},
       // A thousand keys half a millisecond apart, all 10^9 but for 40 from 300 to 300.5 ms: it ends at 300.
       {"a looping life of a thousand keys",
        [](user_data ud) {
