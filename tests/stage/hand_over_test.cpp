@@ -628,6 +628,7 @@ struct journal {
   };
   std::vector<body> bodies;
   std::vector<double> stand_ins_attached_at;
+  std::vector<char> looping_life;  // by stand-in: whether a list on its "life" was made to loop
   std::vector<double> call_moments;
   std::vector<hand_over> hand_overs;  // that the stage took, to stand-ins that have twins
   std::vector<init> inits;            // of stand-ins that have twins
@@ -704,6 +705,7 @@ class program {
       api_scene_obj_set_param(ud, made.obj, param::posy, made.tag);
       api_scene_obj_set_param(ud, *made.twin, param::posy, -made.tag);
       notes.stand_ins_attached_at.push_back(attached_at(delay));
+      notes.looping_life.push_back(0);
       stand_ins.push_back(made);
     };
     const auto hand_over = [&](user_data ud, const piece& to, const piece& body, bool body_stands_in) {
@@ -731,8 +733,11 @@ class program {
       }
       api_auto_param_end(ud, keys);
       const double delay = chance(0.5) ? 0 : moment();
-      to_both(pick_any(stand_ins), [&](scene_obj it) { api_obj_bind_auto(ud, delay, it, keys); });
-      if (chance(0.4)) api_auto_set_loop(ud, keys, 1);
+      const piece to = pick_any(stand_ins);
+      to_both(to, [&](scene_obj it) { api_obj_bind_auto(ud, delay, it, keys); });
+      if (!chance(0.4)) return;
+      api_auto_set_loop(ud, keys, 1);
+      if (to.twin) notes.looping_life[static_cast<std::size_t>(to.tag) - 1] = 1;
     };
     const auto some_step = [&](user_data ud) {
       switch (whole(0, 9)) {
@@ -894,11 +899,13 @@ class program {
 // Follows each twinned stand-in through one play. It is free while nothing waits on it, waiting from a
 // hand-over that the stage took, and ended once the stage has cut it short, until a new init frees it again.
 // Free or waiting, it is drawn just where its twin is. A waiting one ends at the first sighting from its
-// hand-over and its attach at which it is not drawn, and stays so. Where its twin is drawn there, the end
-// lies between two sightings, and a replay finds it by halves: there the twin must stop being drawn, and the
-// bodies that waited on it must come back, or at their own attach. Each body is drawn from its attach and the
-// first end of its stand-ins on, and not before; one handed to a stand-in that has ended is back at once.
-// Returns what went wrong, or nothing.
+// hand-over and its attach at which it is not drawn, and stays so. Where no list on its "life" loops, the end
+// is the first moment from the sighting before at which it or its twin is not drawn, and a replay finds it by
+// halves: neither may be drawn there, and the bodies that waited on it must come back there, or at their own
+// attach. A looping life that the age reaches for less than a tick in each lap may be found laps late, so
+// there the end is looked for only where the twin is drawn again at the sighting, and the twin must stop
+// being drawn at it. Each body is drawn from its attach and the first end of its stand-ins on, and not
+// before; one handed to a stand-in that has ended is back at once. Returns what went wrong, or nothing.
 std::string against_twins(const program& replay, const journal& notes, int& bodies_back) {
   enum class phase : std::uint8_t { free, waiting, ended };
   struct follow {
@@ -971,20 +978,27 @@ std::string against_twins(const program& replay, const journal& notes, int& bodi
         continue;
       }
       std::optional<double> exactly;
-      if (twin_drawn) {
-        // It ended since the last sighting, and its twin is drawn again by now: find where it ended.
-        const sighting& before = notes.sightings[index - 1];
-        const stage::grid_index found = stage::first_where(
-            stage::index_of(std::max(it.start, before.moment)), stage::index_of(seen.moment),
-            [&](double m) { return at(m, seen.calls).stand_ins[j] == 0; });
+      // It ended since the sighting before. Where no time has passed since then, a call between them ended
+      // it, and the sightings hold it there.
+      const sighting& before = notes.sightings[index - 1];
+      const bool looping_life = notes.looping_life[j] != 0;
+      if (twin_drawn || (!looping_life && before.moment < seen.moment)) {
+        const stage::grid_index from = stage::index_of(std::max(it.start, before.moment));
+        const stage::grid_index found = stage::first_where(from, stage::index_of(seen.moment), [&](double m) {
+          const sighting& then = at(m, seen.calls);
+          return then.stand_ins[j] == 0 || (!looping_life && then.twins[j] == 0);
+        });
         exactly = stage::point_at(found);
+        const sighting& there = at(*exactly, seen.calls);
+        if (there.stand_ins[j]) {
+          return fault("stand-in ", j + 1, " is drawn at ", *exactly, " ms, where its twin is not");
+        }
         // A show that waited on the hand-back may go at the same moment, and with it a list that gave the
         // twin its life there: only then may the twin be drawn where the stand-in ends.
-        const sighting& there = at(*exactly, seen.calls);
         if (there.twins[j] && there.live == at(*exactly - stage::tick, seen.calls).live) {
           return fault("stand-in ", j + 1, " ends at ", *exactly, " ms, where its twin is drawn");
         }
-        if (*exactly > it.start && !at(*exactly - stage::tick, seen.calls).twins[j]) {
+        if (looping_life && found > from && !at(*exactly - stage::tick, seen.calls).twins[j]) {
           return fault("stand-in ", j + 1, " ends at ", *exactly, " ms, after its twin stopped being drawn");
         }
       }
