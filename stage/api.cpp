@@ -10,8 +10,11 @@ namespace {
 using stage::key_list;
 using stage::operation;
 
+// An animation replaces all of a look, the hero's own too, with its anchors and its facing.
 void load_animation(stage::object& obj, const stage::asset& look, int play_count) {
   obj.look = &look;
+  obj.is_body = false;
+  obj.faces_left = false;
   obj.plays_for = play_count < 0 ? stage::never : play_count * look.run_time;
   stage::scene::end_may_have_moved(obj);
 }

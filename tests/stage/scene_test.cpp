@@ -28,12 +28,14 @@ TEST_F(Scene, UnsetAnchorsGoByKindAndAxis) {
     anchor_points anchor;
     double mirror;
     double left, top;
+    bool then_animation = false;  // a smart object's hero look, and then an attack animation
   };
   const placed cases[] = {
       {"an image by its corner", obj_kind::image, {}, 0, 0, 0},
       {"an animation by its middle", obj_kind::animation, {}, 0, -100, -40},
       {"one axis set", obj_kind::animation, {.gravityx = pixels(0)}, 0, 0, -40},
       {"a body on its feet, scaled about its middle", obj_kind::smart_obj, {}, 0, -100, -60},
+      {"an animation in a body's place by its middle", obj_kind::smart_obj, {}, 0, -100, -40, true},
       {"the right edge stretches from the left", obj_kind::animation, {.gravityx = share(1)}, 0, -100, -40},
       {"but not when mirrored", obj_kind::animation, {.gravityx = share(1)}, 1, -200, -40},
       {"nor with a center", obj_kind::animation, {.gravityx = share(1), .centerx = share(1)}, 0, -200, -40},
@@ -45,6 +47,7 @@ TEST_F(Scene, UnsetAnchorsGoByKindAndAxis) {
       if (it.kind == obj_kind::image) api_scene_image_init(ud, obj, "picture", -1);
       if (it.kind == obj_kind::animation) api_scene_animation_init(ud, obj, "picture", 1, 1);
       if (it.kind == obj_kind::smart_obj) api_scene_smart_obj_default_init(ud, obj);
+      if (it.then_animation) api_scene_smart_obj_init(ud, obj, obj_kind::animation, "picture", 1, 1);
       set_anchor(ud, obj, it.anchor);
       set_scale(ud, obj, 2);
       api_scene_obj_set_param(ud, obj, param::mirror, it.mirror);
