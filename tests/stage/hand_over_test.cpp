@@ -773,9 +773,11 @@ class program {
         case 8: {  // a new init, before or after a hand-over, in this call or a later one
           const piece to = pick_any(stand_ins);
           const int play_counts[] = {1, 3, endless};
-          const int play_count = play_counts[whole(0, 2)];
+          const int choice = whole(0, 3);
           to_both(to, [&](scene_obj it) {
-            api_scene_smart_obj_init(ud, it, obj_kind::animation, "punch", play_count, 1);
+            if (choice == 3)
+              return api_scene_smart_obj_default_init(ud, it);  // the hero's look, with no plays
+            api_scene_smart_obj_init(ud, it, obj_kind::animation, "punch", play_counts[choice], 1);
           });
           if (to.twin) notes.inits.push_back({this_call(), to.tag});
           break;
@@ -807,11 +809,14 @@ class program {
                     host.count()};
       for (const stage::drawn& item : host.draw()) {
         const stage::point corner = item.corners()[0];
-        if (item.look->name == stage::hero_asset) {
+        // A hero's look stands on its bottom edge, and an animation on its middle.
+        const bool hero_look = item.look->name == stage::hero_asset;
+        const bool stands_in = std::lround(corner.x) + 50 == stand_ins_posx;
+        if (hero_look && !stands_in) {
           const long tag = std::lround(corner.x) + 50;
           if (tag > 0 && static_cast<std::size_t>(tag) <= seen.bodies.size()) seen.bodies[tag - 1] = 1;
-        } else if (item.look->name == "punch" && std::lround(corner.x) + 50 == stand_ins_posx) {
-          const long tag = std::lround(corner.y) + 20;
+        } else if ((hero_look || item.look->name == "punch") && stands_in) {
+          const long tag = std::lround(corner.y) + (hero_look ? 40 : 20);
           if (tag > 0 && static_cast<std::size_t>(tag) <= made) seen.stand_ins[tag - 1] = 1;
           if (tag < 0 && static_cast<std::size_t>(-tag) <= made) seen.twins[-tag - 1] = 1;
         }
